@@ -1,0 +1,75 @@
+// Reading a large record file (a word list of 7000 entries, repeated) as the programs
+// do: GBK decode plus field parsing, beside a bare iconv decode of the same bytes.
+#include "runtime/gbk_codec.h"
+#include "runtime/record_file.h"
+
+#include <benchmark/benchmark.h>
+#include <iconv.h>
+#include <vector>
+
+namespace {
+
+QByteArray makeWordList()
+{
+    records::RecordWriter w;
+    for (int i = 0; i < 70000; ++i) {
+        w.writeString(QStringLiteral("word%1").arg(i));
+        w.writeString(QStringLiteral("n. 单词，词语；第%1条释义, with \"quotes\"").arg(i));
+        w.endRecord();
+    }
+    return gbk::encode(w.text());
+}
+
+const QByteArray& wordList()
+{
+    static const QByteArray bytes = makeWordList();
+    return bytes;
+}
+
+void BM_DecodeAndParseRecords(benchmark::State& state)
+{
+    const QByteArray& bytes = wordList();
+    for (auto _ : state) {
+        records::RecordReader r(gbk::decode(bytes));
+        qsizetype chars = 0;
+        while (!r.atEnd()) {
+            chars += r.readString().size();
+            chars += r.readString().size();
+        }
+        benchmark::DoNotOptimize(chars);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_DecodeAndParseRecords)->Unit(benchmark::kMillisecond);
+
+void BM_GbkDecodeOnly(benchmark::State& state)
+{
+    const QByteArray& bytes = wordList();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(gbk::decode(bytes));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_GbkDecodeOnly)->Unit(benchmark::kMillisecond);
+
+void BM_BareIconvDecode(benchmark::State& state)
+{
+    const QByteArray& bytes = wordList();
+    std::vector<char> out(bytes.size() * 2 + 16);
+    iconv_t cd = iconv_open("UTF-16LE", "GBK");
+    for (auto _ : state) {
+        char* in = const_cast<char*>(bytes.constData());
+        size_t inLeft = bytes.size();
+        char* o = out.data();
+        size_t outLeft = out.size();
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        iconv(cd, &in, &inLeft, &o, &outLeft);
+        benchmark::DoNotOptimize(o);
+    }
+    iconv_close(cd);
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_BareIconvDecode)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,24 @@
+# tovik_program(<name> SOURCES ...): an executable placed in the program folder.
+function(tovik_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${TOVIK_PROGRAM_DIR}")
+  add_dependencies(${name} tovik_data)
+endfunction()
+
+# tovik_test(<name> LABEL <unit|widget|adapter> SOURCES ... LIBS ...): one test program under CTest.
+function(tovik_test name)
+  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    LABELS "${ARG_LABEL}"
+    TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOVIK_PROGRAM_DIR=${TOVIK_PROGRAM_DIR};TOVIK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,7 @@
+#include "../clock.h"
+
+double IClock::timer() const
+{
+    const QTime t = now().time();
+    return t.msecsSinceStartOfDay() / 1000.0;
+}

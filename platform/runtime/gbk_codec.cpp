@@ -1,0 +1,169 @@
+#include "gbk_codec.h"
+
+#include <array>
+#include <iconv.h>
+#include <memory>
+
+namespace gbk {
+namespace {
+
+constexpr int kLeadFirst = 0x81;
+constexpr int kLeadCount = 0xFE - 0x81 + 1;
+constexpr int kTrailFirst = 0x40;
+constexpr int kTrailCount = 0xFE - 0x40 + 1;
+constexpr char16_t kReplacement = 0xFFFD;
+
+// Byte pairs to characters, and characters to codes (0 = none, except for U+0000).
+struct Tables {
+    std::array<char16_t, kLeadCount * kTrailCount> pairs{};
+    std::array<quint16, 0x10000> codes{};
+    std::array<char16_t, 0x100> singles{};
+};
+
+char16_t convertPair(iconv_t cd, unsigned char lead, unsigned char trail)
+{
+    char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+    char16_t out[4] = {};
+    char* inPtr = in;
+    size_t inLeft = 2;
+    char* outPtr = reinterpret_cast<char*>(out);
+    size_t outLeft = sizeof out;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) || inLeft != 0)
+        return 0;
+    // One BMP character, and not a surrogate half.
+    if (outLeft != sizeof out - 2 || (out[0] >= 0xD800 && out[0] <= 0xDFFF))
+        return 0;
+    return out[0];
+}
+
+std::unique_ptr<Tables> buildTables()
+{
+    auto t = std::make_unique<Tables>();
+    iconv_t cd = iconv_open("UTF-16LE", "GBK");
+    if (cd != reinterpret_cast<iconv_t>(-1)) {
+        for (int lead = 0; lead < kLeadCount; ++lead) {
+            for (int trail = 0; trail < kTrailCount; ++trail) {
+                const int trailByte = kTrailFirst + trail;
+                if (trailByte == 0x7F)
+                    continue;
+                const char16_t c = convertPair(cd, static_cast<unsigned char>(kLeadFirst + lead),
+                                               static_cast<unsigned char>(trailByte));
+                if (c == 0)
+                    continue;
+                t->pairs[lead * kTrailCount + trail] = c;
+                if (t->codes[c] == 0)
+                    t->codes[c] = static_cast<quint16>(((kLeadFirst + lead) << 8) | trailByte);
+            }
+        }
+        iconv_close(cd);
+    }
+    // Single bytes: ASCII, and the two places where code page 936 differs from glibc.
+    for (int b = 0; b < 0x80; ++b) {
+        t->singles[b] = static_cast<char16_t>(b);
+        t->codes[b] = static_cast<quint16>(b);
+    }
+    t->singles[0x80] = 0x20AC;
+    t->codes[0x20AC] = 0x80;
+    t->singles[0xFF] = kEndMark;
+    t->codes[kEndMark] = 0xFF;
+    return t;
+}
+
+const Tables& tables()
+{
+    static const std::unique_ptr<Tables> t = buildTables();
+    return *t;
+}
+
+}  // namespace
+
+QString decode(const QByteArray& bytes)
+{
+    const Tables& t = tables();
+    QString out;
+    out.resize(bytes.size());
+    char16_t* dst = reinterpret_cast<char16_t*>(out.data());
+    qsizetype n = 0;
+    const auto* src = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const unsigned char b = src[i];
+        if (b < 0x80 || b == 0x80 || b == 0xFF) {
+            dst[n++] = t.singles[b];
+            continue;
+        }
+        if (i + 1 < size) {
+            const int trail = src[i + 1] - kTrailFirst;
+            if (trail >= 0 && trail < kTrailCount) {
+                const char16_t c = t.pairs[(b - kLeadFirst) * kTrailCount + trail];
+                if (c != 0) {
+                    dst[n++] = c;
+                    ++i;
+                    continue;
+                }
+            }
+        }
+        dst[n++] = kReplacement;
+    }
+    out.truncate(n);
+    return out;
+}
+
+QByteArray encode(const QString& text)
+{
+    const Tables& t = tables();
+    QByteArray out;
+    out.reserve(text.size() * 2);
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        const quint16 code = t.codes[c];
+        if (code == 0 && c != 0) {
+            out.append('?');
+        } else if (code <= 0xFF) {
+            out.append(static_cast<char>(code));
+        } else {
+            out.append(static_cast<char>(code >> 8));
+            out.append(static_cast<char>(code & 0xFF));
+        }
+    }
+    return out;
+}
+
+QString decodeText(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    return decode(bytes);
+}
+
+int charClass(QChar ch)
+{
+    const char16_t c = ch.unicode();
+    const quint16 code = tables().codes[c];
+    if (code == 0)
+        return c == 0 ? 0 : '?';
+    if (code <= 0xFF)
+        return code;
+    return static_cast<qint16>(code);
+}
+
+QChar fromCharClass(int code)
+{
+    const Tables& t = tables();
+    if (code >= 0 && code <= 0xFF) {
+        const char16_t c = t.singles[code];
+        return QChar(c != 0 || code == 0 ? c : kReplacement);
+    }
+    const int unsignedCode = code & 0xFFFF;
+    const int lead = (unsignedCode >> 8) - kLeadFirst;
+    const int trail = (unsignedCode & 0xFF) - kTrailFirst;
+    if (code >= -0x8000 && code < 0 && lead >= 0 && lead < kLeadCount && trail >= 0 && trail < kTrailCount) {
+        const char16_t c = t.pairs[lead * kTrailCount + trail];
+        if (c != 0)
+            return QChar(c);
+    }
+    return QChar(kReplacement);
+}
+
+}  // namespace gbk

@@ -1,0 +1,51 @@
+#include "text_file.h"
+
+#include "file_queries.h"
+#include "gbk_codec.h"
+#include "vb_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace textfile {
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile())
+        vb::raise(vb::kFileNotFound);
+    if (!file.open(QIODevice::ReadOnly))
+        vb::raise(vb::kPathFileAccess);
+    return file.readAll();
+}
+
+QString readText(const QString& path) { return gbk::decodeText(readBytes(path)); }
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo info(path);
+    if (!info.absoluteDir().exists())
+        vb::raise(vb::kPathNotFound);
+    // A read-only file stays as it is, as it would if it were written in place.
+    if (info.exists() && !info.isWritable())
+        vb::raise(vb::kPermissionDenied);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        vb::raise(vb::kPathFileAccess);
+}
+
+void writeText(const QString& path, const QString& text) { writeBytes(path, gbk::encode(text)); }
+
+void appendText(const QString& path, const QString& text)
+{
+    if (!QFileInfo(path).absoluteDir().exists())
+        vb::raise(vb::kPathNotFound);
+    QFile file(path);
+    const QByteArray bytes = gbk::encode(text);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size())
+        vb::raise(vb::kPathFileAccess);
+}
+
+}  // namespace textfile

@@ -1,0 +1,23 @@
+#include "list_entry.h"
+
+#include "file_names.h"
+#include "runtime/vb_error.h"
+
+QString net_getsongADDRESS(const QString& entry)
+{
+    if (entry.size() > 32767)
+        vb::raise(vb::kOverflow);
+    const qsizetype bracket = entry.indexOf(u'[');
+    return bracket < 0 ? entry : entry.left(bracket);
+}
+
+QString NET_GETSONGtipsNAME(const QString& entry)
+{
+    const qsizetype bracket = entry.indexOf(u'[');
+    if (bracket >= 0) {
+        const QString name = entry.mid(bracket);
+        if (name.size() >= 3)
+            return name;
+    }
+    return net_getFILEname_MAINmain(net_getsongADDRESS(entry));
+}
