@@ -1,0 +1,31 @@
+#pragma once
+// The update server's tool list: blocks of "<tcaption>" caption "<endcaption>"
+// "<saddress>" address "<endaddress>" "<ver>" version "<endver>" "<path>" file name
+// "<endpath>", tags in this order; at most 29 blocks are read.
+
+#include <QList>
+#include <QString>
+
+struct ToolBlock {
+    QString caption;
+    QString serverAddress;
+    QString serverVersion;
+    QString fileName;
+    // Caption and file name are bare names in the program folder (no "\", "/" or ":",
+    // not dots only). Only such a block may name files there.
+    bool bareNames = false;
+};
+
+// The blocks whose tags are complete and in order (a non-empty caption included);
+// blocks with other names are kept and marked, so each reader decides.
+QList<ToolBlock> parseToolList(const QString& text);
+
+// True for a name that may stand for a file in the program folder.
+bool isBareName(const QString& name);
+
+// A server version file's number: one record field; empty, not a number, out of the
+// 16-bit range or below 100 all give 0.
+qint16 serverVersionFromText(const QString& text);
+
+// The local file of a name in a server file or stored text: "Fetchora.exe" is `Fetchora`.
+QString localProgramName(const QString& name);
