@@ -15,7 +15,7 @@ enum class Setting {
     ToolHost,          // second host: update server of the main program, ends in "/"
     HomePage,          // the browser's home page
     ContactAddress,    // mail address behind "联系作者"
-    SongSearchSite,    // the toolbar search button's site
+    EnglishSongsPage,  // the English-songs list page of the MP3 search service
     RegionalNewsPage,  // the regional news site of the Help menu
     OnlineDictionary,  // the online English-Chinese dictionary
     SampleNetAudio,    // default answer when asked for a network audio address
