@@ -1,14 +1,56 @@
 #pragma once
-// The main program's program-wide values.
+// The main program's program-wide values, at their start values. The window's load
+// sets the rest as it goes (the greeting, the handshake files, the voices).
 
-#include <QtGlobal>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// One item of the reading plans that read parts of the text box.
+struct read_record {
+    qint32 start = 0;  // offset of the item's first character in the text box's text
+    qint32 end = 0;    // offset just behind it (choice lessons: the end of the stem)
+};
 
 struct Globals {
-    qint16 play_mod = -1;     // what is playing or being read; -1 idle
-    bool tts_OK = false;      // the speech engine is usable
-    bool tts_CNok = false;    // a Chinese voice is assigned
-    bool tts_CNread = false;  // read the Chinese part too
-    bool tts_PAUSE = false;   // reading stopped by the user
-    bool wave_PAUSE = false;  // audio stopped by the user
-    qint16 read_times = 3;    // speakings of each item, 1..10
+    static constexpr qint16 kAppVersion = 589;
+
+    qint16 app_VER = kAppVersion;
+    QString tool_HOST;  // first update server, ends in "/"
+    QString site_HOST;  // product site, ends in "/"
+
+    // What is playing or being read: -1 idle, 0-7 reading plans, 10-21 audio.
+    qint16 play_mod = -1;
+
+    // Speech.
+    bool tts_OK = false;
+    bool tts_CNok = false;
+    bool tts_CNread = false;
+    bool tts_PAUSE = false;
+    bool wave_PAUSE = false;
+    qint16 read_times = 0;  // 3 once the voices are set up
+    std::array<qint16, 21> voice_INDEX;
+
+    // Reading counters and the current item's texts.
+    qint16 en_cn_NUM = 0, en_cn_NOW = 0, en_cn_STEP = 0;
+    qint16 read_NUM = 0, read_NOW = 0, read_STEP = 0;
+    std::array<read_record, 601> read_records{};  // 1-based, 600 items
+    QString en_SHOWtxt, cn_SHOWtxt, en_READtxt, cn_READtxt;
+    qint16 cn_COUNT = 0;
+
+    // The play list (1-based, 500 entries).
+    std::array<QString, 501> song_LIST;
+    qint16 song_NUM = 0;
+    qint16 song_NOW = 0;
+
+    // Display settings of the settings window.
+    qint16 label_SIZE = 14;
+    qint16 txt_SIZE = 14;
+    qint16 scroll_MODE = 0;
+
+    // The dictionary window's reading plan.
+    qint16 plan_START = 1, plan_NOW = 1, plan_END = 50;
+    qint16 word_TIMES = 3, word_STEP = 1;
+
+    Globals() { voice_INDEX.fill(-1); }
 };
