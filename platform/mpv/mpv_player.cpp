@@ -1,0 +1,397 @@
+#include "mpv_player.h"
+
+#include "mpv_video_widget.h"
+#include "player_control_panel.h"
+#include "player_status_bar.h"
+
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <mpv/client.h>
+
+#include <clocale>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// reply_userdata of the observed properties.
+enum Observed : uint64_t { kTimePos = 1, kDuration, kPause, kPausedForCache, kSeeking, kEofReached };
+
+qint64 secondsToMs(double seconds)
+{
+    return std::isfinite(seconds) && seconds > 0 ? static_cast<qint64>(std::llround(seconds * 1000.0)) : 0;
+}
+
+void fail(QString* why, const QString& reason)
+{
+    if (why)
+        *why = reason;
+}
+
+}  // namespace
+
+std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options, QString* why)
+{
+    std::setlocale(LC_NUMERIC, "C");
+    mpv_handle* mpv = mpv_create();
+    if (!mpv) {
+        fail(why, QStringLiteral("mpv_create failed"));
+        return nullptr;
+    }
+    const QByteArray audio = options.audioOutput.toUtf8();
+    const std::pair<const char*, const char*> settings[] = {
+        {"config", "no"},
+        {"load-scripts", "no"},
+        {"ytdl", "no"},
+        {"idle", "yes"},
+        {"keep-open", "yes"},  // an ended clip stays loaded, so seek and play restart it
+        {"input-default-bindings", "no"},
+        {"terminal", "no"},
+        {"load-unsafe-playlists", "no"},  // entries of lists mpv reads itself: files and http only
+        {"ao", audio.constData()},
+        // Video goes to the picture once it has a render context (updateVideoOutput).
+        {"vo", "null"},
+    };
+    for (const auto& [name, value] : settings) {
+        const int error = mpv_set_option_string(mpv, name, value);
+        if (error < 0) {
+            fail(why, QStringLiteral("mpv option %1=%2: %3")
+                          .arg(QLatin1String(name), QString::fromUtf8(value), QString::fromUtf8(mpv_error_string(error))));
+            mpv_terminate_destroy(mpv);
+            return nullptr;
+        }
+    }
+    if (const int error = mpv_initialize(mpv); error < 0) {
+        fail(why, QStringLiteral("mpv_initialize: %1").arg(QString::fromUtf8(mpv_error_string(error))));
+        mpv_terminate_destroy(mpv);
+        return nullptr;
+    }
+    mpv_observe_property(mpv, kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(mpv, kDuration, "duration", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(mpv, kPause, "pause", MPV_FORMAT_FLAG);
+    mpv_observe_property(mpv, kPausedForCache, "paused-for-cache", MPV_FORMAT_FLAG);
+    mpv_observe_property(mpv, kSeeking, "seeking", MPV_FORMAT_FLAG);
+    mpv_observe_property(mpv, kEofReached, "eof-reached", MPV_FORMAT_FLAG);
+    return std::unique_ptr<MpvPlayer>(new MpvPlayer(mpv, options));
+}
+
+MpvPlayer::MpvPlayer(mpv_handle* mpv, const MpvPlayerOptions& options)
+    : mpv_(mpv), options_(options), resolver_(options.fetchPlayList)
+{
+    mpv_set_wakeup_callback(mpv_, &MpvPlayer::onWakeup, this);
+}
+
+MpvPlayer::~MpvPlayer()
+{
+    mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
+    // mpv waits for its render context to go before the handle can.
+    if (video_)
+        video_->releaseRenderContext();
+    mpv_terminate_destroy(mpv_);
+}
+
+void MpvPlayer::onWakeup(void* self)
+{
+    // Runs on an mpv thread: no mpv calls here, only one posted drain at a time.
+    auto* player = static_cast<MpvPlayer*>(self);
+    if (!player->wakeupPosted_.exchange(true))
+        QMetaObject::invokeMethod(player, [player] { player->drainEvents(); }, Qt::QueuedConnection);
+}
+
+void MpvPlayer::drainEvents()
+{
+    wakeupPosted_.store(false);
+    for (;;) {
+        const mpv_event* event = mpv_wait_event(mpv_, 0);
+        if (event->event_id == MPV_EVENT_NONE)
+            break;
+        handleEvent(*event);
+    }
+}
+
+void MpvPlayer::handleEvent(const mpv_event& event)
+{
+    switch (event.event_id) {
+    case MPV_EVENT_PROPERTY_CHANGE: {
+        const auto* property = static_cast<const mpv_event_property*>(event.data);
+        const bool flag = property->format == MPV_FORMAT_FLAG && *static_cast<const int*>(property->data);
+        const double number = property->format == MPV_FORMAT_DOUBLE ? *static_cast<const double*>(property->data) : 0.0;
+        switch (event.reply_userdata) {
+        case kTimePos:
+            // Values of an earlier clip may still be queued; only the loaded clip counts.
+            if (clip_ == Clip::Loaded && !positionHeld_ && property->format == MPV_FORMAT_DOUBLE)
+                positionMs_ = secondsToMs(number);
+            break;
+        case kDuration:
+            if (clip_ == Clip::Loaded)
+                lengthMs_ = secondsToMs(number);
+            break;
+        case kPause: paused_ = flag; break;
+        case kPausedForCache: pausedForCache_ = flag; break;
+        case kSeeking: seeking_ = flag; break;
+        case kEofReached:
+            eofReached_ = flag;
+            if (flag && clip_ == Clip::Loaded && lengthMs_ > 0)
+                positionMs_ = lengthMs_;
+            break;
+        }
+        break;
+    }
+    case MPV_EVENT_START_FILE: {
+        startedEntryId_ = static_cast<const mpv_event_start_file*>(event.data)->playlist_entry_id;
+        // A list that mpv reads itself (.m3u, .pls) goes on in entries of its own; they are
+        // our clip from now on. Entry numbers only grow, so older queued starts do not count.
+        if (awaitingNextEntry_ && startedEntryId_ > entryId_) {
+            entryId_ = startedEntryId_;
+            awaitingNextEntry_ = false;
+        }
+        break;
+    }
+    case MPV_EVENT_FILE_LOADED: {
+        if (clip_ != Clip::Opening || startedEntryId_ != entryId_)
+            break;
+        clip_ = Clip::Loaded;
+        double seconds = 0;
+        if (mpv_get_property(mpv_, "duration", MPV_FORMAT_DOUBLE, &seconds) >= 0)
+            lengthMs_ = secondsToMs(seconds);
+        if (pendingSeekMs_ >= 0) {
+            const qint64 target = pendingSeekMs_;
+            pendingSeekMs_ = -1;
+            seekTo(target);
+        }
+        break;
+    }
+    case MPV_EVENT_PLAYBACK_RESTART:
+        if (clip_ == Clip::Loaded)
+            started_ = true;
+        break;
+    case MPV_EVENT_END_FILE: {
+        const auto* end = static_cast<const mpv_event_end_file*>(event.data);
+        if (end->playlist_entry_id != entryId_ || clip_ == Clip::None)
+            break;
+        if (end->reason == MPV_END_FILE_REASON_REDIRECT || end->reason == MPV_END_FILE_REASON_EOF) {
+            // A list replaced by its entries, or (kept open, an entry ends only when another
+            // follows) the next entry of such a list.
+            clip_ = Clip::Opening;
+            awaitingNextEntry_ = true;
+            started_ = false;
+            positionMs_ = 0;
+            lengthMs_ = 0;
+            break;
+        }
+        forgetClip();
+        if (end->reason == MPV_END_FILE_REASON_ERROR)
+            raiseError(kPlayerErrorLoadFailed, end->error, QString::fromUtf8(mpv_error_string(end->error)));
+        break;
+    }
+    case MPV_EVENT_IDLE:
+        if (awaitingNextEntry_)  // the list had nothing more
+            forgetClip();
+        break;
+    default:
+        break;
+    }
+}
+
+void MpvPlayer::forgetClip()
+{
+    clip_ = Clip::None;
+    entryId_ = -1;
+    awaitingNextEntry_ = false;
+    started_ = false;
+    stopped_ = false;
+    pendingSeekMs_ = -1;
+    positionHeld_ = false;
+    positionMs_ = 0;
+    lengthMs_ = 0;
+    eofReached_ = false;
+}
+
+void MpvPlayer::raiseError(int code, int mpvError, const QString& description)
+{
+    // Posted, so that a handler that shows a message box never runs inside a player call.
+    const QString address = source_;
+    QMetaObject::invokeMethod(
+        this, [this, code, mpvError, address, description] { emit errorOccurred(1, code, mpvError, address, QString(), description); },
+        Qt::QueuedConnection);
+}
+
+void MpvPlayer::command(std::initializer_list<QByteArray> args)
+{
+    std::vector<const char*> argv;
+    for (const QByteArray& arg : args)
+        argv.push_back(arg.constData());
+    argv.push_back(nullptr);
+    mpv_command(mpv_, argv.data());
+}
+
+void MpvPlayer::seekTo(qint64 ms)
+{
+    command({"seek", QByteArray::number(static_cast<double>(ms) / 1000.0, 'f', 3), "absolute+exact"});
+    positionMs_ = ms;
+    eofReached_ = false;
+    // Paused, mpv reports the seek target less the audio it buffers ahead; playback will
+    // start at the target, so that is the position until it does.
+    positionHeld_ = paused_;
+}
+
+void MpvPlayer::setPause(bool on)
+{
+    int flag = on ? 1 : 0;
+    mpv_set_property(mpv_, "pause", MPV_FORMAT_FLAG, &flag);
+    paused_ = on;
+    if (!on)
+        positionHeld_ = false;
+}
+
+void MpvPlayer::setSource(const QString& source)
+{
+    if (clip_ != Clip::None)
+        command({"stop"});
+    forgetClip();
+    rawSource_ = source;
+    source_ = playerSourceText(source);
+}
+
+void MpvPlayer::play()
+{
+    if (rawSource_.trimmed().isEmpty())
+        return;
+    stopped_ = false;
+    if (clip_ == Clip::None) {
+        const ResolvedSource target = resolver_.resolve(rawSource_);
+        if (target.mpvAddress.isEmpty()) {
+            raiseError(target.error, 0, target.reason);
+            return;
+        }
+        updateVideoOutput();
+        setPause(false);
+        const QByteArray address = target.mpvAddress.toUtf8();
+        const char* argv[] = {"loadfile", address.constData(), "replace", nullptr};
+        mpv_node result;
+        if (mpv_command_ret(mpv_, argv, &result) < 0) {
+            raiseError(kPlayerErrorLoadFailed, 0, QStringLiteral("loadfile failed"));
+            return;
+        }
+        if (result.format == MPV_FORMAT_NODE_MAP) {
+            for (int i = 0; i < result.u.list->num; ++i)
+                if (qstrcmp(result.u.list->keys[i], "playlist_entry_id") == 0)
+                    entryId_ = result.u.list->values[i].u.int64;
+        }
+        mpv_free_node_contents(&result);
+        clip_ = Clip::Opening;
+        return;
+    }
+    // An ended clip starts again from the beginning, as after a stop.
+    if (clip_ == Clip::Loaded && eofReached_)
+        seekTo(0);
+    setPause(false);
+}
+
+void MpvPlayer::pause()
+{
+    if (clip_ != Clip::None)
+        setPause(true);
+}
+
+void MpvPlayer::stop()
+{
+    if (clip_ == Clip::None)
+        return;
+    stopped_ = true;
+    setPause(true);
+    if (clip_ == Clip::Loaded)
+        seekTo(0);
+    else
+        pendingSeekMs_ = 0;
+}
+
+void MpvPlayer::setPosition(qint64 ms)
+{
+    ms = qMax<qint64>(ms, 0);
+    if (clip_ == Clip::Loaded)
+        seekTo(ms);
+    else
+        pendingSeekMs_ = ms;
+}
+
+qint64 MpvPlayer::position() const
+{
+    return pendingSeekMs_ >= 0 ? pendingSeekMs_ : positionMs_;
+}
+
+int MpvPlayer::playState() const
+{
+    if (clip_ == Clip::None || stopped_ || (clip_ == Clip::Loaded && eofReached_))
+        return kPlayStopped;
+    if (!started_)
+        return kPlayContacting;
+    if (seeking_)
+        return kPlaySeeking;
+    if (pausedForCache_)
+        return kPlayBuffering;
+    return paused_ ? kPlayPaused : kPlayPlaying;
+}
+
+void MpvPlayer::setTitle(const QString& text)
+{
+    if (text == title_)
+        return;
+    title_ = text;
+    // mpv names its audio stream after the media title (the sound mixer shows it).
+    const QByteArray utf8 = text.toUtf8();
+    mpv_set_property_string(mpv_, "force-media-title", utf8.constData());
+}
+
+QWidget* MpvPlayer::createDisplay(QWidget* parent)
+{
+    if (display_)
+        return display_;
+    switch (options_.panels) {
+    case PlayerPanels::None:
+        display_ = new QWidget(parent);
+        break;
+    case PlayerPanels::ImageWindow:
+        display_ = video_ = new MpvVideoWidget(mpv_, parent);
+        break;
+    case PlayerPanels::ImageWindowControlPanelStatusBar: {
+        display_ = new QWidget(parent);
+        auto* layout = new QVBoxLayout(display_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        video_ = new MpvVideoWidget(mpv_, display_);
+        layout->addWidget(video_, 1);
+        layout->addWidget(new PlayerControlPanel(*this, display_));
+        layout->addWidget(new PlayerStatusBar(*this, display_));
+        break;
+    }
+    }
+    if (video_) {
+        connect(video_, &MpvVideoWidget::renderContextReady, this, &MpvPlayer::updateVideoOutput);
+        connect(video_, &QObject::destroyed, this, &MpvPlayer::updateVideoOutput);
+    }
+    return display_;
+}
+
+void MpvPlayer::updateVideoOutput()
+{
+    // mpv's picture output fails a whole clip when it has no render context, and the widget
+    // has one only from its first showing on (and no longer once it is gone): until then
+    // video goes nowhere. Switching the output while a clip plays moves its picture over.
+    const QByteArray output = video_ && video_->hasRenderContext() ? "libmpv" : "null";
+    if (output == videoOutput_)
+        return;
+    videoOutput_ = output;
+    mpv_set_property_string(mpv_, "vo", output.constData());
+}
+
+PlayerFactory mpvPlayerFactory(PlayListFetch fetchPlayList)
+{
+    return [fetchPlayList](PlayerPanels panels, QString* why) -> std::unique_ptr<IPlayer> {
+        MpvPlayerOptions options;
+        options.panels = panels;
+        options.fetchPlayList = fetchPlayList;
+        return MpvPlayer::create(options, why);
+    };
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The player on libmpv. All mpv calls are made on the UI thread; mpv's wake-up callback only
+// posts, and the getters read values that the posted event handling keeps up to date.
+
+#include "player.h"
+#include "player_source_resolver.h"
+
+#include <QPointer>
+
+#include <atomic>
+#include <memory>
+
+struct mpv_handle;
+struct mpv_event;
+class MpvVideoWidget;
+
+struct MpvPlayerOptions {
+    PlayerPanels panels = PlayerPanels::None;
+    // mpv's audio outputs, tried in order; tests use "null".
+    QString audioOutput = QStringLiteral("pulse,alsa,null");
+    // Fetches http play lists.
+    PlayListFetch fetchPlayList;
+};
+
+class MpvPlayer : public IPlayer {
+    Q_OBJECT
+public:
+    // Sets LC_NUMERIC to "C" (libmpv refuses other locales; the application object has set
+    // the user's), then makes and initialises the handle. Nothing, with the reason in *why,
+    // when libmpv cannot be created or initialised.
+    static std::unique_ptr<MpvPlayer> create(const MpvPlayerOptions& options, QString* why = nullptr);
+    ~MpvPlayer() override;
+
+    void setSource(const QString& source) override;
+    QString source() const override { return source_; }
+    void play() override;
+    void pause() override;
+    void stop() override;
+    void setPosition(qint64 ms) override;
+    qint64 position() const override;
+    qint64 length() const override { return lengthMs_; }
+    int playState() const override;
+    void setTitle(const QString& text) override;
+    // mpv has no place for these two lines and no panel of ours shows them.
+    void setAuthor(const QString&) override {}
+    void setCopyright(const QString&) override {}
+    QWidget* createDisplay(QWidget* parent) override;
+
+private:
+    MpvPlayer(mpv_handle* mpv, const MpvPlayerOptions& options);
+
+    static void onWakeup(void* self);
+    void drainEvents();
+    void handleEvent(const mpv_event& event);
+    void forgetClip();
+    void seekTo(qint64 ms);
+    void setPause(bool on);
+    void command(std::initializer_list<QByteArray> args);
+    void raiseError(int code, int mpvError, const QString& description);
+    void updateVideoOutput();
+
+    mpv_handle* mpv_;
+    MpvPlayerOptions options_;
+    PlayerSourceResolver resolver_;
+    std::atomic<bool> wakeupPosted_{false};
+
+    QString rawSource_;  // as the caller gave it
+    QString source_;     // as it reads back
+
+    // The clip: none, opening (loadfile sent), or loaded (FILE_LOADED of that entry).
+    enum class Clip { None, Opening, Loaded };
+    Clip clip_ = Clip::None;
+    qint64 entryId_ = -1;         // mpv's play-list entry of our clip
+    qint64 startedEntryId_ = -1;  // the entry of the latest START_FILE
+    bool awaitingNextEntry_ = false;  // our entry gave way to entries of a list mpv read
+    bool started_ = false;        // playback began (first PLAYBACK_RESTART after loading)
+    bool stopped_ = false;        // stop() was the last transport command
+    qint64 pendingSeekMs_ = -1;   // a seek to apply once the clip has loaded
+    bool positionHeld_ = false;   // paused after a seek: the position is the seek target
+
+    // Cache of observed properties.
+    qint64 positionMs_ = 0;
+    qint64 lengthMs_ = 0;
+    bool paused_ = false;
+    bool pausedForCache_ = false;
+    bool seeking_ = false;
+    bool eofReached_ = false;
+
+    QString title_;
+    QPointer<QWidget> display_;
+    QPointer<MpvVideoWidget> video_;
+    QByteArray videoOutput_ = "null";
+};
+
+// Makes MpvPlayers with the usual audio outputs.
+PlayerFactory mpvPlayerFactory(PlayListFetch fetchPlayList);

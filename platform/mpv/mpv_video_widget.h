@@ -1,0 +1,35 @@
+#pragma once
+// The picture of an mpv player, drawn through mpv's render API into an OpenGL widget. This
+// works the same under X11 and Wayland (embedding a native window id works under X11 only).
+
+#include <QOpenGLWidget>
+
+struct mpv_handle;
+struct mpv_render_context;
+
+class MpvVideoWidget : public QOpenGLWidget {
+    Q_OBJECT
+public:
+    MpvVideoWidget(mpv_handle* mpv, QWidget* parent = nullptr);
+    ~MpvVideoWidget() override;
+
+    // Frees the render context; the player calls it before it destroys its handle, and the
+    // widget then stays black.
+    void releaseRenderContext();
+    bool hasRenderContext() const { return render_ != nullptr; }
+
+signals:
+    // The render context exists: from now on mpv can show video.
+    void renderContextReady();
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+
+private:
+    static void onUpdate(void* self);
+    void redraw();
+
+    mpv_handle* mpv_;
+    mpv_render_context* render_ = nullptr;
+};
