@@ -43,12 +43,12 @@ bool isBareName(const QString& name)
 {
     if (name.contains(u'\\') || name.contains(u'/') || name.contains(u':'))
         return false;
+    // Dots only ("." or "..") name folders, never a program; an empty name is allowed.
     for (const QChar c : name) {
         if (c != u'.')
             return true;
     }
-    // Dots only ("", ".", "..") never name a program.
-    return false;
+    return name.isEmpty();
 }
 
 QList<ToolBlock> parseToolList(const QString& text)

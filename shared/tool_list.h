@@ -12,7 +12,7 @@ struct ToolBlock {
     QString serverVersion;
     QString fileName;
     // Caption and file name are bare names in the program folder (no "\", "/" or ":",
-    // not dots only). Only such a block may name files there.
+    // not dots only; an empty file name is allowed). Only such a block may name files there.
     bool bareNames = false;
 };
 
@@ -20,7 +20,7 @@ struct ToolBlock {
 // blocks with other names are kept and marked, so each reader decides.
 QList<ToolBlock> parseToolList(const QString& text);
 
-// True for a name that may stand for a file in the program folder.
+// True for a name that may stand for a file in the program folder, or is empty.
 bool isBareName(const QString& name);
 
 // A server version file's number: one record field; empty, not a number, out of the

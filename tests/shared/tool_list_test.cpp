@@ -30,11 +30,11 @@ TEST(ToolList, ReadsCompleteBlocksAndSkipsBrokenOnes)
 TEST(ToolList, MarksNamesThatAreNotBare)
 {
     const QString text = block("Up", "a", "1", "..\\x.exe") + block("A/B", "a", "1", "x") + block("C", "a", "1", "..") +
-                         block("D", "a", "1", "C:x") + block("E", "a", "1", "E.exe");
+                         block("D", "a", "1", "C:x") + block("E", "a", "1", "E.exe") + block("F", "a", "1", "");
     const QList<ToolBlock> blocks = parseToolList(text);
-    ASSERT_EQ(blocks.size(), 5);
-    const bool bare[] = {false, false, false, false, true};
-    for (int i = 0; i < 5; ++i)
+    ASSERT_EQ(blocks.size(), 6);
+    const bool bare[] = {false, false, false, false, true, true};
+    for (int i = 0; i < 6; ++i)
         EXPECT_EQ(blocks[i].bareNames, bare[i]) << blocks[i].caption.toStdString();
 }
 

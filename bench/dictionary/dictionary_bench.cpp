@@ -1,0 +1,148 @@
+// Loading the own dictionary (29 files, 7000 entries) and looking words up, beside a
+// bare GBK decode of the same files.
+#include "dialogs.h"
+#include "dictionary_store.h"
+#include "runtime/gbk_codec.h"
+#include "runtime/settings.h"
+#include "shared/error_reporter.h"
+#include "shell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <iconv.h>
+#include <vector>
+
+namespace {
+
+constexpr int kEntries = 7000;
+constexpr int kLookups = 10000;
+
+// Nothing in these runs asks for a box or the shell.
+class NoDialogs : public IDialogs {
+public:
+    MsgResult messageBox(const QString&, MsgButtons, MsgIcon, const QString&) override { return MsgResult::Ok; }
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    QString openFile(const FileDialogRequest&) override { return {}; }
+    QStringList openFiles(const FileDialogRequest&) override { return {}; }
+    QString saveFile(const FileDialogRequest&) override { return {}; }
+    QString chooseFolder(const QString&, const QString&) override { return {}; }
+};
+class NoShell : public IShell {
+public:
+    ShellResult open(const QString&) override { return ShellResult::Refused; }
+    bool startProgram(const QString&) override { return false; }
+};
+
+QString wordOf(int k) { return QStringLiteral("word%1").arg(k); }
+
+// 7000 entries spread over the 29 files, every tenth with an example sentence, and a
+// word list 1 of the same words.
+struct GeneratedDictionary {
+    QTemporaryDir dir;
+    std::vector<QString> files;
+
+    GeneratedDictionary()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("字典"));
+        std::vector<QString> texts(DictionaryStore::kMainFiles);
+        QString list;
+        for (int k = 1; k <= kEntries; ++k) {
+            QString meaning = QStringLiteral("n. 第%1个单词的意义；词语").arg(k);
+            if (k % 10 == 0)
+                meaning += QStringLiteral("\r\nThis is the example sentence of entry %1.\r\n这是例句。").arg(k);
+            texts[(k - 1) * DictionaryStore::kMainFiles / kEntries] +=
+                QStringLiteral("\"[英文]") + wordOf(k) + QStringLiteral("\r\n\"\r\n\"[意义]") + meaning +
+                QStringLiteral("\r\n\"\r\n");
+            list += u'"' + wordOf(k) + QStringLiteral("\",\"n. 单词%1\"\r\n").arg(k);
+        }
+        for (int n = 1; n <= DictionaryStore::kMainFiles; ++n) {
+            files.push_back(write(QStringLiteral("字典/tovikdic%1.txt").arg(n), texts[n - 1]));
+        }
+        write(QStringLiteral("字典/研究生单词.txt"), list);
+        write(QStringLiteral("字典/研究生单词追加.txt"), QString());
+    }
+
+    QString write(const QString& relative, const QString& text) const
+    {
+        const QString path = dir.path() + u'/' + relative;
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(gbk::encode(text));
+        return path;
+    }
+};
+
+const GeneratedDictionary& generated()
+{
+    static const GeneratedDictionary g;
+    return g;
+}
+
+struct Store {
+    NoDialogs dialogs;
+    NoShell shell;
+    ErrorReporter reporter{dialogs, nullptr};
+    ProgramFolder folder{generated().dir.path()};
+    Settings settings{folder};
+    DictionaryStore store{folder, dialogs, shell, reporter, settings, MainCaption{nullptr, nullptr, QString()}};
+};
+
+void BM_LoadMainDictionary(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Store s;
+        s.store.load_main_dic();
+        if (!s.store.mdic_OK || s.store.mdic_NUM != kEntries)
+            state.SkipWithError("the dictionary did not load whole");
+    }
+}
+BENCHMARK(BM_LoadMainDictionary)->Unit(benchmark::kMillisecond);
+
+// The 29 files read and decoded with iconv, nothing else.
+void BM_BareGbkDecodeOfTheFiles(benchmark::State& state)
+{
+    std::vector<char> out;
+    iconv_t cd = iconv_open("UTF-16LE", "GBK");
+    for (auto _ : state) {
+        for (const QString& path : generated().files) {
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            QByteArray bytes = f.readAll();
+            out.resize(static_cast<size_t>(bytes.size()) * 2 + 16);
+            char* in = bytes.data();
+            size_t inLeft = static_cast<size_t>(bytes.size());
+            char* o = out.data();
+            size_t outLeft = out.size();
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            iconv(cd, &in, &inLeft, &o, &outLeft);
+            benchmark::DoNotOptimize(o);
+        }
+    }
+    iconv_close(cd);
+}
+BENCHMARK(BM_BareGbkDecodeOfTheFiles)->Unit(benchmark::kMillisecond);
+
+// 10,000 lookups spread over the whole dictionary; every fifth word is missing from it
+// and goes on to word list 1, as a word of a lesson text may.
+void BM_TenThousandLookups(benchmark::State& state)
+{
+    Store s;
+    s.store.load_main_dic();
+    s.store.load_word_list(1);
+    std::vector<QString> words;
+    for (int k = 0; k < kLookups; ++k)
+        words.push_back(k % 5 == 0 ? QStringLiteral("Missing%1").arg(k) : wordOf(1 + (k * 7919) % kEntries).toUpper());
+    for (auto _ : state) {
+        qsizetype found = 0;
+        for (const QString& w : words)
+            found += s.store.dic_find_word(w).size();
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_TenThousandLookups)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

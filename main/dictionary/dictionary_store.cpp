@@ -1,0 +1,270 @@
+#include "dictionary_store.h"
+
+#include "dialogs.h"
+#include "runtime/record_file.h"
+#include "runtime/settings.h"
+#include "runtime/text_file.h"
+#include "runtime/vb_error.h"
+#include "shared/error_reporter.h"
+#include "shared/shell_open.h"
+
+#include <QScopedValueRollback>
+#include <algorithm>
+
+namespace {
+
+const QString kWordTag = QStringLiteral("[英文]");
+const QString kMeaningTag = QStringLiteral("[意义]");
+
+// Shows a loading text in the main window's caption and puts the old caption back on
+// every way out of the load.
+class CaptionNotice {
+public:
+    CaptionNotice(const MainCaption& caption, const QString& state) : caption_(caption)
+    {
+        if (caption_.read)
+            saved_ = caption_.read();
+        if (caption_.write)
+            caption_.write(caption_.programTitle + state);
+    }
+    ~CaptionNotice()
+    {
+        if (caption_.write)
+            caption_.write(saved_);
+    }
+    CaptionNotice(const CaptionNotice&) = delete;
+    CaptionNotice& operator=(const CaptionNotice&) = delete;
+
+private:
+    const MainCaption& caption_;
+    QString saved_;
+};
+
+// Leading and trailing spaces removed; other blanks stay.
+QString trimSpaces(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == u' ')
+        ++first;
+    while (last > first && text[last - 1] == u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
+// Characters `from`..`to` of the text, counted from 1; a run that ends before it starts
+// is a malformed record (error 5), a run past the end of the text is cut there.
+QString charsFromTo(const QString& text, qsizetype from, qsizetype to)
+{
+    if (from < 1 || to < from - 1)
+        vb::raise(vb::kInvalidCall);
+    return text.mid(from - 1, to - from + 1);
+}
+
+// Equal when both are lower-cased; `lowered` is already. Compared in place, as lookups
+// run over thousands of entries.
+bool equalsLowered(const QString& word, const QString& lowered)
+{
+    if (word.size() != lowered.size())
+        return false;
+    for (qsizetype k = 0; k < word.size(); ++k) {
+        if (word[k] != lowered[k] && word[k].toLower() != lowered[k])
+            return false;
+    }
+    return true;
+}
+
+void checkListNumber(int n)
+{
+    if (n < 1 || n > DictionaryStore::kListNumbers)
+        vb::raise(vb::kSubscriptOutOfRange);
+}
+
+// Reads word/meaning fields into slots count+1, count+2, ... while the file has fields
+// and fewer than the list's pairs are read; a word that ends the file keeps an empty
+// meaning.
+void readWordListFile(const QString& path, std::vector<dic_ENTRY>& list, qint16& count)
+{
+    records::RecordReader reader(textfile::readText(path));
+    while (!reader.atEnd() && count < DictionaryStore::kListPairs) {
+        ++count;
+        list[count].word = reader.readString();
+        if (!reader.atEnd())
+            list[count].meaning = reader.readString();
+    }
+}
+
+}  // namespace
+
+DictionaryStore::DictionaryStore(ProgramFolder folder, IDialogs& dialogs, IShell& shell,
+                                 const ErrorReporter& reporter, const Settings& settings, MainCaption caption)
+    : mdic_LIST(kMainSlots + 1),
+      wlist_LIST(kListPairs + 2),
+      folder_(std::move(folder)),
+      dialogs_(dialogs),
+      shell_(shell),
+      reporter_(reporter),
+      settings_(settings),
+      caption_(std::move(caption))
+{
+}
+
+QString DictionaryStore::wordListName(int n)
+{
+    switch (n) {
+    case 1: return QStringLiteral("研究生单词");
+    case 2: return QStringLiteral("计算机词汇");
+    case 3: return QStringLiteral("大学6级词汇");
+    case 4: return QStringLiteral("tofel");
+    case 5: return QStringLiteral("新感念");
+    default: return {};
+    }
+}
+
+// The own dictionary.
+
+void DictionaryStore::load_main_dic()
+{
+    if (mdic_OK || mainLoading_)
+        return;
+    // The load runs to its end without yielding to the window: it takes milliseconds.
+    const QScopedValueRollback<bool> busy(mainLoading_, true);
+    const CaptionNotice notice(caption_, QStringLiteral("   正在装入字典2 请等待数秒！"));
+    mdic_NUM = 0;
+    std::fill(mdic_LIST.begin(), mdic_LIST.end(), dic_ENTRY{});
+    try {
+        for (int n = 1; n <= kMainFiles; ++n)
+            readMainDictionaryFile(n);
+        mdic_OK = true;
+    } catch (const vb::VbError&) {
+        // Silent: the dictionary counts as loaded only when every file has been read.
+    }
+}
+
+// Each entry is two quoted records, "[英文]" word CR LF and "[意义]" meaning CR LF. The
+// positions below count from 1: the first word starts at 6, behind the quote and the tag.
+void DictionaryStore::readMainDictionaryFile(int n)
+{
+    const QString text = textfile::readText(folder_.path(QStringLiteral("字典/tovikdic%1.txt").arg(n)));
+    const qsizetype length = text.size();
+    qsizetype wordStart = 6;
+    qsizetype found = text.indexOf(kMeaningTag, 5);
+    while (found >= 0) {
+        const qsizetype i = found + 1;
+        if (mdic_NUM < kMainSlots) {
+            // The word ends before CR LF quote CR LF quote; the meaning keeps its CR LF and
+            // ends before quote CR LF quote of the next entry, or before the file's final
+            // quote CR LF.
+            const QString word = trimSpaces(charsFromTo(text, wordStart, i - 7));
+            const qsizetype next = text.indexOf(kWordTag, i - 2);
+            const QString meaning =
+                next >= 0 ? charsFromTo(text, i + 4, next + 1 - 5) : charsFromTo(text, i + 4, length - 3);
+            ++mdic_NUM;
+            mdic_LIST[mdic_NUM] = {word, meaning};
+            if (next >= 0)
+                wordStart = next + 1 + 4;
+        }
+        found = text.indexOf(kMeaningTag, found + 1);
+    }
+}
+
+QString DictionaryStore::dic_find_word(const QString& word)
+{
+    if (!mdic_OK)
+        load_main_dic();
+    if (word.isEmpty())
+        return {};
+    const QString lowered = word.toLower();
+    const int last = std::min<int>(mdic_NUM, kMainSlots);
+    for (int k = 1; k <= last; ++k) {
+        if (equalsLowered(mdic_LIST[k].word, lowered))
+            return mdic_LIST[k].meaning;
+    }
+    return dic_find_in_list(word, 1);
+}
+
+// The word lists.
+
+void DictionaryStore::load_word_list(int n)
+{
+    checkListNumber(n);
+    if (wlist_STATE[n] != 0 || listLoading_)
+        return;
+    const QString name = wordListName(n);
+
+    // The list is built apart and replaces the one in memory only when it read whole, so
+    // a failed list never leaves another list's lookups answering from half a file.
+    std::vector<dic_ENTRY> list(kListPairs + 2);
+    qint16 count = 0;
+    bool failed = false;
+    QString failure;
+    {
+        const QScopedValueRollback<bool> busy(listLoading_, true);
+        const CaptionNotice notice(caption_, QStringLiteral("   正在装入字典1 请等待！"));
+        try {
+            if (name.isEmpty())
+                vb::raise(vb::kFileNotFound);
+            readWordListFile(folder_.path(QStringLiteral("字典/") + name + QStringLiteral(".txt")), list, count);
+            if (n == 1)
+                readWordListFile(folder_.path(QStringLiteral("字典/研究生单词追加.txt")), list, count);
+        } catch (const vb::VbError& e) {
+            failed = true;
+            failure = e.description();
+        }
+    }
+    if (failed) {
+        // Marked failed before the box opens: lookups made while it is open (the reading
+        // loop's ticks) answer "" at once instead of loading again behind it.
+        wlist_STATE[n] = 2;
+        dialogs_.messageBox(QStringLiteral("字典不能正确打开") + name + failure, MsgButtons::Ok, MsgIcon::None);
+        return;
+    }
+    wlist_LIST.swap(list);
+    for (int k = 1; k <= 5; ++k)
+        wlist_STATE[k] = 0;
+    wlist_STATE[n] = 1;
+    wlist_NUM = static_cast<qint16>(count + 1);
+}
+
+QString DictionaryStore::dic_find_in_list(const QString& word, int n)
+{
+    try {
+        checkListNumber(n);
+        if (wlist_STATE[n] == 2)
+            return {};
+        const QString lowered = trimSpaces(word).toLower();
+        if (lowered.isEmpty())
+            return {};
+        const QChar first = lowered[0].toUpper();
+        if (first < u'A' || first > u'Z')
+            return {};
+        if (wlist_STATE[n] == 0)
+            load_word_list(n);
+        // Not in memory: it failed, or a load of another list is running.
+        if (wlist_STATE[n] != 1)
+            return {};
+        const int last = std::min<int>(wlist_NUM, kListPairs + 1);
+        for (int k = 1; k <= last; ++k) {
+            if (equalsLowered(wlist_LIST[k].word, lowered))
+                return wlist_LIST[k].meaning;
+        }
+    } catch (const vb::VbError&) {
+    }
+    return {};
+}
+
+// Messages and the online dictionary.
+
+void DictionaryStore::dic_no_TTS() const
+{
+    try {
+        dialogs_.messageBox(QStringLiteral("系统没有安装TTS驱动器，无法读文本。"), MsgButtons::Ok, MsgIcon::Critical);
+    } catch (const vb::VbError& e) {
+        reporter_.report(1, e, QString());
+    }
+}
+
+void DictionaryStore::open_net_dic() const
+{
+    netnetopen_FILEpageIE(shell_, dialogs_, reporter_, settings_.get(Setting::OnlineDictionary));
+}

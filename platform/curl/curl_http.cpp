@@ -1,0 +1,139 @@
+#include "curl_http.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <curl/curl.h>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+constexpr long kMaxRedirects = 10;
+
+struct Sink {
+    QByteArray body;
+    qint64 cap = 0;
+    bool overCap = false;
+};
+
+size_t collect(char* data, size_t size, size_t count, void* user)
+{
+    auto* sink = static_cast<Sink*>(user);
+    const size_t n = size * count;
+    if (sink->body.size() + static_cast<qint64>(n) > sink->cap) {
+        sink->overCap = true;
+        return 0;  // anything short of n ends the transfer
+    }
+    sink->body.append(data, static_cast<qsizetype>(n));
+    return n;
+}
+
+FetchResult failure(const QString& reason, int status = 0)
+{
+    FetchResult r;
+    r.status = status;
+    r.error = reason;
+    return r;
+}
+
+QString tooLarge(qint64 cap) { return QStringLiteral("larger than %1 bytes").arg(cap); }
+
+}  // namespace
+
+CurlHttp::CurlHttp(ProgramFolder folder, CurlLimits limits) : folder_(std::move(folder)), limits_(limits)
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+FetchResult CurlHttp::get(const QString& url, FetchKind kind, bool allowFtp)
+{
+    const bool text = kind == FetchKind::Text;
+    const qint64 cap = text ? limits_.textCap : limits_.programCap;
+    const QUrl parsed(url.trimmed());
+    if (parsed.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0)
+        return readLocalFile(url.trimmed(), cap);
+    if (!parsed.isValid() || url.trimmed().isEmpty())
+        return failure(QStringLiteral("invalid address"));
+
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl)
+        return failure(QStringLiteral("cannot start a transfer"));
+    CURL* h = curl.get();
+    const QByteArray encoded = parsed.toEncoded();
+    const char* protocols = allowFtp ? "http,https,ftp" : "http,https";
+    Sink sink;
+    sink.cap = cap;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    curl_easy_setopt(h, CURLOPT_URL, encoded.constData());
+    // Redirects too: a redirect to file: or to a refused ftp address fails.
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits_.connectTimeout.count()));
+    if (text) {
+        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.textTimeout.count()));
+    } else {
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, limits_.stallBytesPerSecond);
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits_.stallTime.count()));
+    }
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap));
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_USERAGENT, "Tovik");
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &collect);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+
+    const CURLcode code = curl_easy_perform(h);
+    long status = 0;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    if (code == CURLE_FILESIZE_EXCEEDED || sink.overCap)
+        return failure(tooLarge(cap), static_cast<int>(status));
+    if (code != CURLE_OK) {
+        const QString detail = errorText[0] ? QString::fromLocal8Bit(errorText) : QString::fromLatin1(curl_easy_strerror(code));
+        return failure(detail, static_cast<int>(status));
+    }
+    if (status < 200 || status > 299)
+        return failure(QStringLiteral("the server answered %1").arg(status), static_cast<int>(status));
+
+    FetchResult r;
+    r.ok = true;
+    r.status = static_cast<int>(status);
+    r.body = std::move(sink.body);
+    const char* type = nullptr;
+    if (curl_easy_getinfo(h, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type)
+        r.contentType = QString::fromLatin1(type);
+    return r;
+}
+
+FetchResult CurlHttp::readLocalFile(const QString& url, qint64 cap) const
+{
+    // The shipped product site is read as a server; nothing outside the program folder
+    // is, links and "../" included.
+    const QUrl parsed(url);
+    const QString host = parsed.host();
+    if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0)
+        return failure(QStringLiteral("file addresses on other hosts are not read"));
+    const QString file = QFileInfo(parsed.toLocalFile()).canonicalFilePath();
+    const QString root = QFileInfo(folder_.root()).canonicalFilePath();
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return failure(QStringLiteral("file not found"));
+    if (root.isEmpty() || !file.startsWith(root + u'/'))
+        return failure(QStringLiteral("file outside the program folder"));
+    QFile f(file);
+    if (f.size() > cap)
+        return failure(tooLarge(cap));
+    if (!f.open(QIODevice::ReadOnly))
+        return failure(f.errorString());
+    FetchResult r;
+    r.body = f.readAll();
+    if (r.body.size() > cap)
+        return failure(tooLarge(cap));
+    r.ok = true;
+    return r;
+}

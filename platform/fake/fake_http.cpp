@@ -1,0 +1,41 @@
+#include "fake_http.h"
+
+void FakeHttp::answer(const QString& url, const QByteArray& body, const QString& contentType)
+{
+    FetchResult r;
+    r.ok = true;
+    r.status = 200;
+    r.body = body;
+    r.contentType = contentType;
+    answers_.insert(url, r);
+}
+
+void FakeHttp::fail(const QString& url, int status, const QString& reason)
+{
+    FetchResult r;
+    r.status = status;
+    r.error = reason;
+    answers_.insert(url, r);
+}
+
+QStringList FakeHttp::requestedUrls() const
+{
+    QStringList urls;
+    for (const Request& r : requests_)
+        urls.append(r.url);
+    return urls;
+}
+
+FetchResult FakeHttp::get(const QString& url, FetchKind kind, bool allowFtp)
+{
+    requests_.append({url, kind, allowFtp});
+    if (duringCall)
+        duringCall(url);
+    const auto it = answers_.constFind(url);
+    if (it != answers_.constEnd())
+        return *it;
+    FetchResult missing;
+    missing.status = 404;
+    missing.error = QStringLiteral("the server answered 404");
+    return missing;
+}

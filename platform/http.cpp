@@ -1,0 +1,50 @@
+#include "http.h"
+
+#include "runtime/gbk_codec.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// A charset named in a Content-Type value, lower case; "" when none.
+QString headerCharset(const QString& contentType)
+{
+    static const QRegularExpression re(QStringLiteral(R"(charset\s*=\s*["']?([A-Za-z0-9._:-]+))"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = re.match(contentType);
+    return m.hasMatch() ? m.captured(1).toLower() : QString();
+}
+
+bool isUtf8Name(const QString& charset) { return charset == QLatin1String("utf-8") || charset == QLatin1String("utf8"); }
+
+// Browsers look for a meta charset in the first 1024 bytes; so do we. The XML
+// declaration of an XHTML page counts as well.
+bool metaDeclaresUtf8(const QByteArray& bytes)
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"(<meta[^>]*charset\s*=\s*["']?\s*utf-?8\b|<\?xml[^>]*encoding\s*=\s*["']utf-?8["'])"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re.match(QString::fromLatin1(bytes.left(1024))).hasMatch();
+}
+
+}  // namespace
+
+TextResult IHttp::getText(const QString& url)
+{
+    FetchResult r = get(url, FetchKind::Text);
+    TextResult t;
+    t.ok = r.ok;
+    t.error = r.error;
+    if (r.ok)
+        t.text = decodeFetchedText(r.body, r.contentType);
+    return t;
+}
+
+QString decodeFetchedText(const QByteArray& bytes, const QString& contentType)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    const QString declared = headerCharset(contentType);
+    const bool utf8 = declared.isEmpty() ? metaDeclaresUtf8(bytes) : isUtf8Name(declared);
+    return utf8 ? QString::fromUtf8(bytes) : gbk::decode(bytes);
+}

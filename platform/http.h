@@ -1,0 +1,47 @@
+#pragma once
+// Synchronous fetches of an address, as bytes or as text. The caller's thread waits for
+// the whole answer; no event loop runs meanwhile, so no window code can run in between.
+
+#include <QByteArray>
+#include <QString>
+
+// What a fetch brings; it decides the size cap and the time limits.
+enum class FetchKind {
+    Text,     // server files, lists and pages: at most 16 MiB, the whole transfer within 60 s
+    Program,  // programs and other large files: at most 256 MiB, aborted when it stalls
+};
+
+struct FetchResult {
+    bool ok = false;      // the transfer finished with a 2xx status (or a local file was read)
+    int status = 0;       // the last status the server sent, 0 when none came
+    QByteArray body;      // the bytes received; empty unless ok
+    QString contentType;  // the Content-Type of the final answer, "" when none
+    QString error;        // why it failed, in plain words; "" when ok
+};
+
+struct TextResult {
+    bool ok = false;
+    QString text;   // decoded as decodeFetchedText says; "" unless ok
+    QString error;  // why it failed; "" when ok
+};
+
+class IHttp {
+public:
+    virtual ~IHttp() = default;
+
+    // Fetches an address. Only http and https are fetched, ftp too when allowFtp is set,
+    // and file: addresses that lie inside the program folder.
+    virtual FetchResult get(const QString& url, FetchKind kind, bool allowFtp = false) = 0;
+
+    // The bytes at an address (a program by default).
+    FetchResult getBytes(const QString& url, FetchKind kind = FetchKind::Program, bool allowFtp = false)
+    {
+        return get(url, kind, allowFtp);
+    }
+    // The text at an address, fetched with the text limits.
+    TextResult getText(const QString& url);
+};
+
+// Fetched bytes as text: UTF-8 when they start with a UTF-8 byte order mark, or when the
+// Content-Type or an HTML meta tag near the start declares UTF-8; GBK otherwise.
+QString decodeFetchedText(const QByteArray& bytes, const QString& contentType);

@@ -1,0 +1,203 @@
+#include "webengine_browser.h"
+
+#include "browser_address.h"
+#include "browser_page.h"
+#include "runtime/vb_error.h"
+
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineHistory>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineView>
+
+namespace {
+
+// Runs in a world of its own, so page scripts can neither see nor replace it.
+const char kBodyTextScript[] = R"((function () {
+    var bodies = document.getElementsByTagName('body');
+    return bodies.length ? bodies[bodies.length - 1].innerText : '';
+})())";
+
+QString withCrLf(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(u'\r', u'\n');
+    text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    return text;
+}
+
+}  // namespace
+
+WebEngineBrowser::WebEngineBrowser(QString homePage, QObject* parent)
+    : IBrowser(parent), home_(std::move(homePage)), profile_(new QWebEngineProfile(this))
+{
+    // Downloads are not the browser's business: nothing asks for one, so every one ends.
+    connect(profile_, &QWebEngineProfile::downloadRequested, this,
+            [](QWebEngineDownloadRequest* download) { download->cancel(); });
+    view_ = new QWebEngineView;
+    page_ = new BrowserPage(profile_, view_);
+    view_->setPage(page_);
+    connect(page_, &QWebEnginePage::loadStarted, this, &WebEngineBrowser::onLoadStarted);
+    connect(page_, &QWebEnginePage::loadFinished, this, &WebEngineBrowser::onLoadFinished);
+    connect(page_, &QWebEnginePage::urlChanged, this, &WebEngineBrowser::onUrlChanged);
+    connect(page_, &QWebEnginePage::loadProgress, this, [this](int percent) { emit progressChange(percent, 100); });
+}
+
+WebEngineBrowser::~WebEngineBrowser()
+{
+    // The page goes with its view, before the profile (a child of this object).
+    delete view_.data();
+}
+
+BrowserPage& WebEngineBrowser::page() const
+{
+    if (!page_)
+        vb::raise(91);  // the window that held the view is gone
+    return *page_;
+}
+
+void WebEngineBrowser::expectLoad()
+{
+    loading_ = true;
+    awaitingStart_ = true;
+    ++generation_;
+}
+
+void WebEngineBrowser::navigate(const QString& address)
+{
+    const QUrl url = browserUrl(address);
+    BrowserPage& p = page();
+    expectLoad();
+    p.load(url);
+}
+
+void WebEngineBrowser::goBack()
+{
+    BrowserPage& p = page();
+    if (!p.history()->canGoBack())
+        vb::raise(vb::kInvalidCall);
+    expectLoad();
+    p.history()->back();
+}
+
+void WebEngineBrowser::goForward()
+{
+    BrowserPage& p = page();
+    if (!p.history()->canGoForward())
+        vb::raise(vb::kInvalidCall);
+    expectLoad();
+    p.history()->forward();
+}
+
+void WebEngineBrowser::goHome() { navigate(home_); }
+
+void WebEngineBrowser::refresh()
+{
+    BrowserPage& p = page();
+    expectLoad();
+    p.triggerAction(QWebEnginePage::Reload);
+}
+
+void WebEngineBrowser::stop()
+{
+    page().triggerAction(QWebEnginePage::Stop);
+    // A load that had not started yet will not start now; one that had ends with its
+    // own load-end signal.
+    if (awaitingStart_) {
+        awaitingStart_ = false;
+        loading_ = false;
+        onLoadFinished();
+    }
+}
+
+void WebEngineBrowser::onLoadStarted()
+{
+    loading_ = true;
+    awaitingStart_ = false;
+    ++generation_;
+}
+
+void WebEngineBrowser::onUrlChanged()
+{
+    // A load always starts before its address changes, except a move to an anchor of
+    // the page shown: that has no load of its own and is done once the address changed.
+    if (!awaitingStart_)
+        return;
+    awaitingStart_ = false;
+    onLoadFinished();
+}
+
+void WebEngineBrowser::onLoadFinished()
+{
+    if (awaitingStart_)
+        return;
+    loading_ = false;
+    emit navigateComplete(locationUrl());
+    emit downloadComplete();
+    // The handlers above may have started another load; requests then wait for it.
+    std::vector<BodyTextRequest> ready;
+    ready.swap(waiting_);
+    for (BodyTextRequest& r : ready)
+        readBodyText(std::move(r));
+}
+
+QString WebEngineBrowser::locationUrl() const
+{
+    return page_ ? page_->url().toString() : QString();
+}
+
+QString WebEngineBrowser::locationName() const
+{
+    if (!page_)
+        return QString();
+    const QString title = page_->title();
+    const QUrl url = page_->url();
+    // For an untitled page the engine reports a stand-in: a local file's name, or the
+    // address without its scheme.
+    const bool standIn = title.isEmpty() || title == url.toString() ||
+                         title == url.toString(QUrl::RemoveScheme).mid(2) ||
+                         (url.isLocalFile() && title == url.fileName());
+    return standIn ? url.toString() : title;
+}
+
+bool WebEngineBrowser::visible() const { return view_ && !view_->isHidden(); }
+
+void WebEngineBrowser::setVisible(bool visible)
+{
+    if (view_)
+        view_->setVisible(visible);
+}
+
+QWidget* WebEngineBrowser::view() { return view_; }
+
+void WebEngineBrowser::requestBodyText(QObject* receiver, std::function<void(const QString&)> then)
+{
+    BodyTextRequest request{receiver, std::move(then)};
+    if (loading_)
+        waiting_.push_back(std::move(request));
+    else
+        readBodyText(std::move(request));
+}
+
+void WebEngineBrowser::readBodyText(BodyTextRequest request)
+{
+    if (!request.receiver || !page_)
+        return;
+    if (loading_) {
+        waiting_.push_back(std::move(request));
+        return;
+    }
+    const quint64 generation = generation_;
+    QPointer<WebEngineBrowser> self(this);
+    page_->runJavaScript(QString::fromLatin1(kBodyTextScript), QWebEngineScript::ApplicationWorld,
+                         [self, generation, request, pageAlive = page_->alive()](const QVariant& result) mutable {
+                             if (!*pageAlive || !self || !request.receiver)
+                                 return;
+                             if (self->generation_ != generation) {
+                                 // Another page started meanwhile: read that one instead.
+                                 self->readBodyText(std::move(request));
+                                 return;
+                             }
+                             request.then(withCrLf(result.toString()));
+                         });
+}

@@ -1,0 +1,17 @@
+#include "webengine_setup.h"
+
+#include <QCoreApplication>
+#include <unistd.h>
+
+void prepareWebEngine()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The engine guesses the code page of a page that names none, led by its language.
+    // Under another desktop language it takes a GBK page with little Chinese in it (a
+    // Chinese title over English text) for a Western one, so it is told the users'.
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--lang"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --lang=zh-CN").trimmed());
+}

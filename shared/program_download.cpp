@@ -1,0 +1,44 @@
+#include "program_download.h"
+
+#include "http.h"
+#include "program_signature.h"
+
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cstdio>
+
+namespace {
+
+constexpr qsizetype kShortestProgram = 11;
+
+ProgramDownload failed(const QString& reason) { return {false, reason}; }
+
+}  // namespace
+
+ProgramDownload downloadProgram(IHttp& http, const ProgramSignatureCheck& signature, const QString& url,
+                                const QString& targetPath)
+{
+    const FetchResult fetched = http.getBytes(url, FetchKind::Program);
+    if (!fetched.ok)
+        return failed(fetched.error);
+    if (fetched.body.size() < kShortestProgram)
+        return failed(QStringLiteral("too short"));
+    QString reason;
+    if (!signature.verify(url, fetched.body, &reason))
+        return failed(reason);
+
+    const QFileInfo target(targetPath);
+    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    temp.setAutoRemove(true);
+    if (!temp.open() || temp.write(fetched.body) != fetched.body.size() || !temp.flush())
+        return failed(QStringLiteral("cannot write ") + temp.fileName());
+    temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                        QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                        QFileDevice::ExeOther);
+    temp.close();
+    // rename(2) replaces the old file in one step; a running program keeps its own copy.
+    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
+        return failed(QStringLiteral("cannot replace ") + target.absoluteFilePath());
+    temp.setAutoRemove(false);
+    return {true, {}};
+}

@@ -1,0 +1,47 @@
+#include "server_files.h"
+
+#include "http.h"
+#include "runtime/file_queries.h"
+#include "runtime/record_file.h"
+#include "runtime/text_file.h"
+#include "tool_list.h"
+
+#include <exception>
+
+int tool_download_FILE(IHttp& http, const QString& url, const QString& localFile, QString* text)
+{
+    try {
+        const TextResult fetched = http.getText(url);
+        if (!fetched.ok)
+            return 0;
+        records::RecordWriter w;
+        w.writeString(fetched.text);
+        w.endRecord();
+        textfile::writeText(localFile, w.text());
+        if (text)
+            *text = fetched.text;
+        return 1;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void emptyFileIfPresent(const QString& path)
+{
+    if (!files::fileExists(path))
+        return;
+    try {
+        textfile::writeBytes(path, {});
+    } catch (const std::exception&) {
+        // A file that cannot be emptied keeps its old text; nothing reads it back.
+    }
+}
+
+qint16 check_web_upver(IHttp& http, const QString& url, const QString& tempFile)
+{
+    emptyFileIfPresent(tempFile);
+    QString text;
+    if (tool_download_FILE(http, url, tempFile, &text) == 0)
+        return 0;
+    return serverVersionFromText(text);
+}
