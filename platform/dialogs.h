@@ -16,6 +16,8 @@ struct FileDialogRequest {
     int filterIndex = 1;  // 1-based, as the filter pairs are counted
     QString startFolder;
     QString defaultName;
+    // Added to a typed name without an extension ("txt", given without the dot).
+    QString defaultExtension;
     // Cancelling raises error 32755 (the error reporter ignores it) unless this is false,
     // in which case the dialog returns an empty result.
     bool cancelRaises = true;

@@ -4,6 +4,27 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+bool fits(MsgResult answer, MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::Ok: return answer == MsgResult::Ok;
+    case MsgButtons::OkCancel: return answer == MsgResult::Ok || answer == MsgResult::Cancel;
+    case MsgButtons::YesNo: return answer == MsgResult::Yes || answer == MsgResult::No;
+    }
+    return false;
+}
+
+}  // namespace
+
+FakeDialogs::~FakeDialogs()
+{
+    const size_t unused = messageAnswers_.size() + inputAnswers_.size() + fileAnswers_.size() + folderAnswers_.size();
+    if (unused > 0)
+        ADD_FAILURE() << unused << " scripted dialog answer(s) never asked for";
+}
+
 void FakeDialogs::answerMessage(MsgResult result) { messageAnswers_.push_back(result); }
 void FakeDialogs::answerInput(const QString& text) { inputAnswers_.push_back(text); }
 void FakeDialogs::answerFile(const QString& path) { fileAnswers_.push_back(path.isEmpty() ? QStringList{} : QStringList{path}); }
@@ -23,9 +44,12 @@ QStringList FakeDialogs::messages() const
 MsgResult FakeDialogs::messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
 {
     calls_.append({Kind::Message, text, buttons, icon, title, {}});
-    if (!messageAnswers_.empty()) {
+    const bool okOnly = buttons == MsgButtons::Ok;
+    if (!messageAnswers_.empty() && (!okOnly || messageAnswers_.front() == MsgResult::Ok)) {
         const MsgResult r = messageAnswers_.front();
         messageAnswers_.pop_front();
+        if (!fits(r, buttons))
+            ADD_FAILURE() << "scripted answer is not a button of the box: " << text.toStdString();
         return r;
     }
     if (!allowUnscripted_ && buttons != MsgButtons::Ok)

@@ -1,6 +1,9 @@
 #pragma once
-// Dialogs answered from a script. Every box is recorded; a box that the test did not
-// script fails the test (unless it was allowed with allowUnscripted).
+// Dialogs answered from a script. Every box is recorded. A question or input box that the
+// test did not script fails the test unless allowUnscripted is on; an unscripted file or
+// folder dialog always does, and so do a scripted answer that is not one of the box's
+// buttons and answers still unused when the fake goes away. A box with only an OK button
+// needs no script: it takes a scripted answer only when the next one is Ok.
 
 #include "dialogs.h"
 
@@ -12,6 +15,11 @@
 
 class FakeDialogs : public IDialogs {
 public:
+    FakeDialogs() = default;
+    FakeDialogs(const FakeDialogs&) = delete;
+    FakeDialogs& operator=(const FakeDialogs&) = delete;
+    ~FakeDialogs() override;
+
     enum class Kind { Message, Input, OpenFile, OpenFiles, SaveFile, Folder };
 
     struct Call {
