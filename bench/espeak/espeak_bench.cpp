@@ -1,0 +1,187 @@
+// Speech latency and speed: from a speak call to the first sample handed to the output,
+// and synthesis time per second of speech (real-time factor), each for a voice of the
+// engine and for the bare espeak-ng call on the same text.
+//
+// The bare benchmarks run first: the library is global and no engine may run meanwhile.
+#include "espeak_synthesizer.h"
+#include "espeak_voice_engine.h"
+#include "null_audio_output.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <espeak-ng/speak_lib.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const char* const kSentence = "Good morning, everyone, and welcome to today's English lesson.";
+const char* const kParagraph =
+    "Good morning, everyone, and welcome to today's English lesson. We are going to read a short "
+    "story about a boy who wanted to see the sea. He lived in a small village far from the coast. "
+    "Every evening he asked his grandfather to tell him about the waves. One summer they took the "
+    "train together. When he finally saw the water, he could not say a word. He only smiled and "
+    "listened to the wind. Then he ran down to the beach and laughed.";
+
+const PcmFormat kDevice{48000, 2, PcmFormat::Sample::Int16};
+
+// --- the bare library ------------------------------------------------------------------
+
+std::atomic<bool> stopAtFirstSample{false};
+qint64 bareSamples = 0;
+Clock::time_point bareFirstSample;
+
+int bareCallback(short* wav, int numSamples, espeak_EVENT*)
+{
+    if (wav && numSamples > 0) {
+        if (bareSamples == 0)
+            bareFirstSample = Clock::now();
+        bareSamples += numSamples;
+        if (stopAtFirstSample)
+            return 1;
+    }
+    return 0;
+}
+
+void startBare()
+{
+    startEspeakLibrary(QString());
+    espeak_SetSynthCallback(&bareCallback);
+    espeak_SetVoiceByName("English (America)");
+    espeak_SetParameter(espeakRATE, 175, 0);
+}
+
+void bareSynth(const char* text)
+{
+    bareSamples = 0;
+    espeak_Synth(text, strlen(text) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+}
+
+void BM_BareFirstSample(benchmark::State& state)
+{
+    startBare();
+    stopAtFirstSample = true;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        bareSynth(kSentence);
+        state.SetIterationTime(std::chrono::duration<double>(bareFirstSample - start).count());
+    }
+    stopAtFirstSample = false;
+}
+BENCHMARK(BM_BareFirstSample)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_BareRealTimeFactor(benchmark::State& state)
+{
+    startBare();
+    double audio = 0.0;
+    for (auto _ : state) {
+        bareSynth(kParagraph);
+        audio += double(bareSamples) / 22050.0;
+    }
+    state.counters["audio_s"] = audio / double(state.iterations());
+    state.counters["rtf"] = benchmark::Counter(audio, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BareRealTimeFactor)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// --- a voice of the engine ---------------------------------------------------------------
+
+// Notes when the first bytes reach it, and what it was given.
+class WatchedOutput : public NullAudioOutput {
+public:
+    WatchedOutput(double speed, std::atomic<qint64>* firstWriteNs, std::atomic<qint64>* written)
+        : NullAudioOutput(kDevice, speed), firstWriteNs_(firstWriteNs), written_(written)
+    {
+    }
+    void write(const char* data, qint64 bytes) override
+    {
+        qint64 none = 0;
+        firstWriteNs_->compare_exchange_strong(none, Clock::now().time_since_epoch().count());
+        *written_ += bytes;
+        NullAudioOutput::write(data, bytes);
+    }
+
+private:
+    std::atomic<qint64>* firstWriteNs_;
+    std::atomic<qint64>* written_;
+};
+
+std::atomic<qint64> firstWriteNs{0};
+std::atomic<qint64> bytesWritten{0};
+
+std::unique_ptr<EspeakVoiceEngine> engineWithOutputSpeed(double speed)
+{
+    EspeakEngineOptions options;
+    options.makeOutput = [speed] { return std::make_unique<WatchedOutput>(speed, &firstWriteNs, &bytesWritten); };
+    return std::make_unique<EspeakVoiceEngine>(options);
+}
+
+void waitUntilDone(IVoice& voice)
+{
+    while (voice.runningState() != kVoiceDone) {
+        QCoreApplication::processEvents();  // the voice's events
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    QCoreApplication::processEvents();
+}
+
+void chooseVoice(IVoice& voice)
+{
+    voice.setVoice(int(voice.voices().indexOf(QStringLiteral("English (America)"))));
+}
+
+void BM_VoiceFirstSample(benchmark::State& state)
+{
+    auto engine = engineWithOutputSpeed(1.0);
+    auto voice = engine->createVoice();
+    chooseVoice(*voice);
+    const QString text = QString::fromUtf8(kSentence);
+    for (auto _ : state) {
+        firstWriteNs = 0;
+        const Clock::time_point start = Clock::now();
+        voice->speak(text);
+        while (firstWriteNs == 0)
+            std::this_thread::yield();
+        const Clock::time_point first{Clock::duration(firstWriteNs.load())};
+        state.SetIterationTime(std::chrono::duration<double>(first - start).count());
+        voice->purge();
+        waitUntilDone(*voice);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the output drains
+    }
+}
+BENCHMARK(BM_VoiceFirstSample)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_VoiceRealTimeFactor(benchmark::State& state)
+{
+    // An output that drains a thousand times faster than real time: the time to the end of
+    // the stream is then the time synthesis and conversion take.
+    auto engine = engineWithOutputSpeed(1000.0);
+    auto voice = engine->createVoice();
+    chooseVoice(*voice);
+    const QString text = QString::fromUtf8(kParagraph);
+    double audio = 0.0;
+    for (auto _ : state) {
+        const qint64 before = bytesWritten;
+        voice->speak(text);
+        waitUntilDone(*voice);
+        audio += double(bytesWritten - before) / double(kDevice.bytesPerSecond());
+    }
+    state.counters["audio_s"] = audio / double(state.iterations());
+    state.counters["rtf"] = benchmark::Counter(audio, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_VoiceRealTimeFactor)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,48 @@
+#include "audio_pump.h"
+
+#include "speech_queue.h"
+
+#include <QTimer>
+
+AudioPump::AudioPump(OutputFactory makeOutput)
+    : makeOutput_(std::move(makeOutput)), timer_(new QTimer(this))
+{
+    timer_->setInterval(10);
+    timer_->setTimerType(Qt::PreciseTimer);
+    connect(timer_, &QTimer::timeout, this, &AudioPump::tick);
+}
+
+AudioPump::~AudioPump() = default;
+
+PcmFormat AudioPump::openOutput()
+{
+    output_ = makeOutput_();
+    return output_->format();
+}
+
+void AudioPump::attach(std::shared_ptr<SpeechQueue> queue)
+{
+    queue_ = std::move(queue);
+}
+
+void AudioPump::wake()
+{
+    if (!queue_ || !output_)
+        return;
+    if (!timer_->isActive())
+        timer_->start();
+    tick();  // at once: new speech should not wait for the next tick
+}
+
+void AudioPump::tick()
+{
+    if (!queue_->play(*output_))
+        timer_->stop();
+}
+
+void AudioPump::shutdown()
+{
+    timer_->stop();
+    queue_.reset();
+    output_.reset();
+}
