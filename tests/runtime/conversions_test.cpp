@@ -1,20 +1,11 @@
 #include "runtime/conversions.h"
 #include "runtime/vb_error.h"
+#include "support/vb_error_of.h"
 
 #include <gtest/gtest.h>
 #include <functional>
 
 namespace {
-
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(Conversions, IntegerAndLongRoundHalfToEvenAndCheckRange)
 {
@@ -24,10 +15,10 @@ TEST(Conversions, IntegerAndLongRoundHalfToEvenAndCheckRange)
     } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {32767.4, 32767}, {-32768.0, -32768}};
     for (const Case& c : cases)
         EXPECT_EQ(vb::cInt(c.in), c.out) << c.in;
-    EXPECT_EQ(errorOf([] { vb::cInt(32767.5); }), vb::kOverflow);
-    EXPECT_EQ(errorOf([] { vb::cInt(-32768.6); }), vb::kOverflow);
+    EXPECT_EQ(vbErrorOf([] { vb::cInt(32767.5); }), vb::kOverflow);
+    EXPECT_EQ(vbErrorOf([] { vb::cInt(-32768.6); }), vb::kOverflow);
     EXPECT_EQ(vb::cLng(70000.0), 70000);
-    EXPECT_EQ(errorOf([] { vb::cLng(3e9); }), vb::kOverflow);
+    EXPECT_EQ(vbErrorOf([] { vb::cLng(3e9); }), vb::kOverflow);
 }
 
 TEST(Conversions, TextToNumber)
@@ -37,8 +28,8 @@ TEST(Conversions, TextToNumber)
     EXPECT_DOUBLE_EQ(vb::cDbl(QStringLiteral("&HFFFF")), -1);  // a 16-bit hex literal is signed
     EXPECT_EQ(vb::cInt(QStringLiteral("589")), 589);
     for (const char* bad : {"", "abc", "12abc", "1.2.3"})
-        EXPECT_EQ(errorOf([bad] { vb::cDbl(QString::fromLatin1(bad)); }), vb::kTypeMismatch) << bad;
-    EXPECT_EQ(errorOf([] { vb::cInt(QStringLiteral("70000")); }), vb::kOverflow);
+        EXPECT_EQ(vbErrorOf([bad] { vb::cDbl(QString::fromLatin1(bad)); }), vb::kTypeMismatch) << bad;
+    EXPECT_EQ(vbErrorOf([] { vb::cInt(QStringLiteral("70000")); }), vb::kOverflow);
 }
 
 TEST(Conversions, ValReadsTheLeadingNumberAndNeverFails)

@@ -3,6 +3,7 @@
 #include "runtime/text_file.h"
 #include "runtime/vb_error.h"
 #include "support/temp_program_folder.h"
+#include "support/vb_error_of.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,6 @@ using records::RecordReader;
 using records::RecordWriter;
 
 namespace {
-
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(RecordReader, ReadsStringFields)
 {
@@ -59,7 +50,7 @@ TEST(RecordReader, ReadsNumbersWithRangeChecks)
     };
     for (const Case& c : cases) {
         int value = -1;
-        const int error = errorOf([&] { value = RecordReader(c.text).readInteger(); });
+        const int error = vbErrorOf([&] { value = RecordReader(c.text).readInteger(); });
         EXPECT_EQ(error, c.error) << c.text.toStdString();
         if (c.error == 0) {
             EXPECT_EQ(value, c.value) << c.text.toStdString();
@@ -75,7 +66,7 @@ TEST(RecordReader, ReadLineAndEndOfInput)
     EXPECT_EQ(r.readLine(), QStringLiteral("first, line"));
     EXPECT_EQ(r.readLine(), QStringLiteral("second"));
     EXPECT_TRUE(r.atEnd());
-    EXPECT_EQ(errorOf([&] { r.readString(); }), vb::kInputPastEnd);
+    EXPECT_EQ(vbErrorOf([&] { r.readString(); }), vb::kInputPastEnd);
 }
 
 TEST(RecordWriter, WritesQuotedStringsAndBareNumbers)
