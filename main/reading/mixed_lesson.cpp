@@ -1,0 +1,88 @@
+#include "mixed_lesson.h"
+
+#include "reading_text.h"
+
+#include "runtime/gbk_codec.h"
+#include "runtime/vb_error.h"
+#include "shared/punctuation.h"
+
+namespace {
+
+constexpr int kLongRun = 50;
+
+bool isPunctuation(QChar c) { return net_isPUNCT(QString(c)); }
+
+bool joinsEnglishRun(QChar c)
+{
+    const int code = gbk::charClass(c);
+    return isPunctuation(c) || (code >= 1 && code <= 254);
+}
+
+bool joinsChineseRun(QChar c) { return isPunctuation(c) || gbk::isDoubleByte(c); }
+
+// Stores the run that starts at 0-based `from` and spans `span` characters.
+void storeRun(std::vector<read_UNIT>& units, const QString& run, qint16 language, qsizetype from, qsizetype span)
+{
+    if (run.size() < kLongRun) {
+        units.push_back({run, language, static_cast<qint16>(from), static_cast<qint16>(span)});
+        return;
+    }
+    for (read_UNIT& sentence : net_div_sentence(run)) {
+        if (static_cast<int>(units.size()) >= kMaxUnits)
+            vb::raise(vb::kSubscriptOutOfRange);
+        sentence.language = language;
+        sentence.start = static_cast<qint16>(from + sentence.start - 1);
+        units.push_back(std::move(sentence));
+    }
+}
+
+}  // namespace
+
+QString append_end_mark(const QString& fileText) { return fileText + QChar(gbk::kEndMark); }
+
+std::vector<read_UNIT> cut_mixed_units(const QString& boxText)
+{
+    reading_text::requireInt16Length(boxText);
+    const qsizetype length = boxText.size();
+    std::vector<read_UNIT> units;
+    // 0-based; the last character (the end mark) only ever ends a run.
+    qsizetype p = 0;
+    while (p + 1 < length && static_cast<int>(units.size()) < kMaxUnits) {
+        const QChar c = boxText[p];
+        const int code = gbk::charClass(c);
+        if (c == u'\r' || code == 0) {
+            ++p;
+            continue;
+        }
+        const bool chinese = code < 0;
+        QString run(c);
+        qsizetype q = p + 1;
+        for (; q < length; ++q) {
+            const QChar d = boxText[q];
+            if (chinese ? joinsChineseRun(d) : joinsEnglishRun(d))
+                run += d;
+            else if (!chinese && gbk::charClass(d) == 0)
+                continue;  // a NUL is passed over without joining
+            else
+                break;
+        }
+        storeRun(units, run, chinese ? 1 : 0, p, q - p);
+        p = q;
+    }
+    return units;
+}
+
+std::vector<read_UNIT> net_div_sentence(const QString& run)
+{
+    std::vector<read_UNIT> sentences;
+    const qsizetype n = run.size();
+    qsizetype start = 0;
+    for (qsizetype p = 0; p < n && static_cast<int>(sentences.size()) < kMaxRunSentences; ++p) {
+        if (reading_text::isSentenceTerminator(run[p]) || p + 1 == n) {
+            const qsizetype span = p + 1 - start;
+            sentences.push_back({run.mid(start, span), 0, static_cast<qint16>(start + 1), static_cast<qint16>(span)});
+            start = p + 1;
+        }
+    }
+    return sentences;
+}

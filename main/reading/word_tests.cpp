@@ -1,0 +1,11 @@
+#include "word_tests.h"
+
+#include "reading_text.h"
+
+bool get_ISword(const QString& text)
+{
+    const QString word = reading_text::trimSpaces(text);
+    return !word.isEmpty() && !word.contains(u' ');
+}
+
+bool isAIDED_WORD(QChar c) { return !reading_text::isAsciiLetter(c); }
