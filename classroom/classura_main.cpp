@@ -1,14 +1,11 @@
 #include "frm_wave.h"
-#include "runtime/termination_signals.h"
-
-#include <QApplication>
+#include "shared/tool_main.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Classura"));
-    quitOnTerminationSignals(app);
-    Frm_wave window;
-    window.show();
-    return app.exec();
+    ToolMain tool(argc, argv, Frm_wave::toolIdentity());
+    if (!tool.checkStart())
+        return ToolMain::kRefused;
+    Frm_wave window(tool.frame(), tool.dialogs());
+    return tool.exec(window);
 }

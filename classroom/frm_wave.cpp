@@ -1,9 +1,11 @@
 #include "frm_wave.h"
 
-#include "shared/program_title.h"
-
-Frm_wave::Frm_wave(QWidget* parent) : QMainWindow(parent)
+ToolIdentity Frm_wave::toolIdentity()
 {
-    setWindowTitle(toolProgramTitle(QStringLiteral("Classura"), 106));
+    return {QStringLiteral("Classura"), 106, QStringLiteral("Classura程序必须在Tovik.exe主程序位置运行！")};
+}
+
+Frm_wave::Frm_wave(ToolFrame& frame, IDialogs& dialogs, QWidget* parent) : ToolWindow(frame, dialogs, parent)
+{
     resize(640, 480);
 }

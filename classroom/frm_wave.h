@@ -1,10 +1,13 @@
 #pragma once
 // The network classroom's start window.
 
-#include <QMainWindow>
+#include "shared/tool_frame.h"
+#include "shared/tool_window.h"
 
-class Frm_wave : public QMainWindow {
+class Frm_wave : public ToolWindow {
     Q_OBJECT
 public:
-    explicit Frm_wave(QWidget* parent = nullptr);
+    static ToolIdentity toolIdentity();
+
+    Frm_wave(ToolFrame& frame, IDialogs& dialogs, QWidget* parent = nullptr);
 };

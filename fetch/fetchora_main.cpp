@@ -1,14 +1,11 @@
 #include "frm_down.h"
-#include "runtime/termination_signals.h"
-
-#include <QApplication>
+#include "shared/tool_main.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Fetchora"));
-    quitOnTerminationSignals(app);
-    Frm_down window;
-    window.show();
-    return app.exec();
+    ToolMain tool(argc, argv, Frm_down::toolIdentity());
+    if (!tool.checkStart())
+        return ToolMain::kRefused;
+    Frm_down window(tool.frame(), tool.dialogs());
+    return tool.exec(window);
 }

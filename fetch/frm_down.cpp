@@ -1,9 +1,11 @@
 #include "frm_down.h"
 
-#include "shared/program_title.h"
-
-Frm_down::Frm_down(QWidget* parent) : QMainWindow(parent)
+ToolIdentity Frm_down::toolIdentity()
 {
-    setWindowTitle(toolProgramTitle(QStringLiteral("Fetchora"), 104));
+    return {QStringLiteral("Fetchora"), 104, QStringLiteral("Fetchora程序必须在Tovik.exe主程序位置运行！")};
+}
+
+Frm_down::Frm_down(ToolFrame& frame, IDialogs& dialogs, QWidget* parent) : ToolWindow(frame, dialogs, parent)
+{
     resize(640, 480);
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The resource browser's start window.
 
-#include <QMainWindow>
+#include "shared/tool_frame.h"
+#include "shared/tool_window.h"
 
-class Frm_down : public QMainWindow {
+class Frm_down : public ToolWindow {
     Q_OBJECT
 public:
-    explicit Frm_down(QWidget* parent = nullptr);
+    static ToolIdentity toolIdentity();
+
+    Frm_down(ToolFrame& frame, IDialogs& dialogs, QWidget* parent = nullptr);
 };

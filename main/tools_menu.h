@@ -3,6 +3,7 @@
 // choosing one starts it, offering first to download a newer or missing program.
 
 #include "runtime/program_folder.h"
+#include "shared/tool_list.h"
 
 #include <QList>
 #include <QString>
@@ -14,16 +15,6 @@ class IShell;
 class ProgramSignatureCheck;
 class QAction;
 class QMenu;
-
-struct tool_REC {
-    QString caption;
-    QString serverAddress;
-    QString serverVersion;
-    QString fileName;
-    int installed = 0;
-    QString localVersion;
-    QString runState;
-};
 
 class ToolsMenu {
 public:

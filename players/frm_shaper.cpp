@@ -1,9 +1,11 @@
 #include "frm_shaper.h"
 
-#include "shared/program_title.h"
-
-frm_shaper::frm_shaper(QWidget* parent) : QMainWindow(parent)
+ToolIdentity frm_shaper::toolIdentity()
 {
-    setWindowTitle(toolProgramTitle(QStringLiteral("Telvora"), 101));
+    return {QStringLiteral("Telvora"), 101, QStringLiteral("<Telvora>程序必须在Tovik.exe主程序位置运行！")};
+}
+
+frm_shaper::frm_shaper(ToolFrame& frame, IDialogs& dialogs, QWidget* parent) : ToolWindow(frame, dialogs, parent)
+{
     resize(640, 480);
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The TV player's window.
 
-#include <QMainWindow>
+#include "shared/tool_frame.h"
+#include "shared/tool_window.h"
 
-class frm_shaper : public QMainWindow {
+class frm_shaper : public ToolWindow {
     Q_OBJECT
 public:
-    explicit frm_shaper(QWidget* parent = nullptr);
+    static ToolIdentity toolIdentity();
+
+    frm_shaper(ToolFrame& frame, IDialogs& dialogs, QWidget* parent = nullptr);
 };

@@ -1,9 +1,11 @@
 #include "frm_vedio.h"
 
-#include "shared/program_title.h"
-
-Frm_vedio::Frm_vedio(QWidget* parent) : QMainWindow(parent)
+ToolIdentity Frm_vedio::toolIdentity()
 {
-    setWindowTitle(toolProgramTitle(QStringLiteral("Vistora"), 101));
+    return {QStringLiteral("Vistora"), 101, QStringLiteral("<Vistora>必须在Tovik.exe主程序位置运行！")};
+}
+
+Frm_vedio::Frm_vedio(ToolFrame& frame, IDialogs& dialogs, QWidget* parent) : ToolWindow(frame, dialogs, parent)
+{
     resize(640, 480);
 }

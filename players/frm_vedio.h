@@ -1,10 +1,13 @@
 #pragma once
 // The audio-visual player's window.
 
-#include <QMainWindow>
+#include "shared/tool_frame.h"
+#include "shared/tool_window.h"
 
-class Frm_vedio : public QMainWindow {
+class Frm_vedio : public ToolWindow {
     Q_OBJECT
 public:
-    explicit Frm_vedio(QWidget* parent = nullptr);
+    static ToolIdentity toolIdentity();
+
+    Frm_vedio(ToolFrame& frame, IDialogs& dialogs, QWidget* parent = nullptr);
 };

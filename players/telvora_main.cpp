@@ -1,14 +1,11 @@
 #include "frm_shaper.h"
-#include "runtime/termination_signals.h"
-
-#include <QApplication>
+#include "shared/tool_main.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Telvora"));
-    quitOnTerminationSignals(app);
-    frm_shaper window;
-    window.show();
-    return app.exec();
+    ToolMain tool(argc, argv, frm_shaper::toolIdentity());
+    if (!tool.checkStart())
+        return ToolMain::kRefused;
+    frm_shaper window(tool.frame(), tool.dialogs());
+    return tool.exec(window);
 }

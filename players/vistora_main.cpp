@@ -1,14 +1,11 @@
 #include "frm_vedio.h"
-#include "runtime/termination_signals.h"
-
-#include <QApplication>
+#include "shared/tool_main.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vistora"));
-    quitOnTerminationSignals(app);
-    Frm_vedio window;
-    window.show();
-    return app.exec();
+    ToolMain tool(argc, argv, Frm_vedio::toolIdentity());
+    if (!tool.checkStart())
+        return ToolMain::kRefused;
+    Frm_vedio window(tool.frame(), tool.dialogs());
+    return tool.exec(window);
 }

@@ -1,10 +1,39 @@
 #pragma once
-// The row-cell code viewer's window.
+// Rowcell's window: the GB2312 row-cell code of up to four characters.
 
 #include <QMainWindow>
+#include <array>
+
+class IDialogs;
+class IRandom;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    static QString programTitle();
+
+    Form1(IDialogs& dialogs, IRandom& random, QWidget* parent = nullptr);
+
+    // The row followed at once by the cell, in decimal: 啊 gives "161", "A" gives "-95-160".
+    static QString GetQuWei(QChar character);
+    QString RNDsay_EXIT();
+
+    void cmd_check_Click();
+    void MENU_EXIT_Click();
+    void menu_about_Click();
+
+    QLineEdit* Text_name;
+    std::array<QLabel*, 4> Label1{};
+    std::array<QLineEdit*, 4> Text1{};
+    QPushButton* cmd_check;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    IDialogs& dialogs_;
+    IRandom& random_;
 };

@@ -16,6 +16,17 @@ struct ToolBlock {
     bool bareNames = false;
 };
 
+// One listed program as the Tools menu and the updater keep it.
+struct tool_REC {
+    QString caption;        // also the name of its ver and run files
+    QString serverAddress;  // relative to the update server's base address
+    QString serverVersion;  // decimal text; empty counts as 0
+    QString fileName;       // the executable's name in the program folder
+    int installed = 0;
+    QString localVersion;
+    QString runState;
+};
+
 // The blocks whose tags are complete and in order (a non-empty caption included);
 // blocks with other names are kept and marked, so each reader decides.
 QList<ToolBlock> parseToolList(const QString& text);

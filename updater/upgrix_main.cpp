@@ -1,14 +1,17 @@
+#include "curl_http.h"
+#include "desktop_shell.h"
 #include "frm_updata.h"
-#include "runtime/termination_signals.h"
-
-#include <QApplication>
+#include "program_signature.h"
+#include "shared/tool_main.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Upgrix"));
-    quitOnTerminationSignals(app);
-    Frm_updata window;
-    window.show();
-    return app.exec();
+    ToolMain tool(argc, argv, Frm_updata::toolIdentity());
+    if (!tool.checkStart())
+        return ToolMain::kRefused;
+    CurlHttp http(tool.folder());
+    DesktopShell shell;
+    ProgramSignatureCheck signature(http, tool.settings());
+    Frm_updata window(tool.frame(), tool.dialogs(), {http, shell, signature, tool.settings()});
+    return tool.exec(window, window.Form_Load());
 }

@@ -1,36 +1,87 @@
-// Every program's start window carries its title.
+// The start windows of the tools and of the row-cell viewer carry their titles (the main
+// window's tests check its own), and each tool refuses to start in its own words.
+#include "fake_clock.h"
+#include "fake_dialogs.h"
+#include "fake_http.h"
+#include "fake_shell.h"
 #include "form1.h"
 #include "frm_down.h"
-#include "frm_netplay.h"
 #include "frm_shaper.h"
 #include "frm_updata.h"
 #include "frm_vedio.h"
 #include "frm_wave.h"
+#include "program_signature.h"
+#include "support/temp_program_folder.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+#include <list>
 #include <memory>
 
 namespace {
 
+const ToolIdentity kTools[] = {Frm_down::toolIdentity(), Frm_wave::toolIdentity(), frm_shaper::toolIdentity(),
+                               Frm_updata::toolIdentity(), Frm_vedio::toolIdentity()};
+
 TEST(ProgramWindows, TitlesAsTheProgramsShowThem)
 {
+    TempProgramFolder tmp;
+    QTemporaryDir locks;
+    FakeDialogs dialogs;
+    FakeHttp http;
+    FakeShell shell;
+    FakeRandom random;
+    const Settings settings(tmp.folder());
+    const ProgramSignatureCheck signature(http, settings);
+    std::list<ToolFrame> frames;
+    auto frame = [&](const ToolIdentity& id) -> ToolFrame& { return frames.emplace_back(id, tmp.folder(), dialogs, locks.path()); };
+
     struct Case {
         std::unique_ptr<QWidget> window;
         const char* title;
     };
     Case cases[] = {
-        {std::make_unique<Frm_netplay>(), "Tovik(Ver5.89)"},
-        {std::make_unique<Frm_updata>(), "Upgrix(VER1.03)"},
-        {std::make_unique<Frm_down>(), "Fetchora(VER1.04)"},
-        {std::make_unique<Frm_wave>(), "Classura(VER1.06)"},
-        {std::make_unique<frm_shaper>(), "Telvora(VER1.01)"},
-        {std::make_unique<Frm_vedio>(), "Vistora(VER1.01)"},
-        {std::make_unique<Form1>(), "Tovik之区位码查看器"},
+        {std::make_unique<Frm_updata>(frame(Frm_updata::toolIdentity()), dialogs,
+                                      Frm_updata::Services{http, shell, signature, settings}),
+         "Upgrix(VER1.03)"},
+        {std::make_unique<Frm_down>(frame(Frm_down::toolIdentity()), dialogs), "Fetchora(VER1.04)"},
+        {std::make_unique<Frm_wave>(frame(Frm_wave::toolIdentity()), dialogs), "Classura(VER1.06)"},
+        {std::make_unique<frm_shaper>(frame(frm_shaper::toolIdentity()), dialogs), "Telvora(VER1.01)"},
+        {std::make_unique<Frm_vedio>(frame(Frm_vedio::toolIdentity()), dialogs), "Vistora(VER1.01)"},
+        {std::make_unique<Form1>(dialogs, random), "Tovik之区位码查看器"},
     };
     for (Case& c : cases) {
         c.window->show();
         EXPECT_EQ(c.window->windowTitle(), QString::fromUtf8(c.title));
-        c.window->close();
+    }
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
+TEST(ProgramWindows, EachToolRefusesAFolderWithoutTheMainProgramInItsOwnWords)
+{
+    const struct {
+        const char* name;
+        int version;
+        const char* firstLine;
+    } expected[] = {
+        {"Fetchora", 104, "Fetchora程序必须在Tovik.exe主程序位置运行！"},
+        {"Classura", 106, "Classura程序必须在Tovik.exe主程序位置运行！"},
+        {"Telvora", 101, "<Telvora>程序必须在Tovik.exe主程序位置运行！"},
+        {"Upgrix", 103, "Upgrix程序必须在Tovik.exe主程序位置运行！"},
+        {"Vistora", 101, "<Vistora>必须在Tovik.exe主程序位置运行！"},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const ToolIdentity& id = kTools[i];
+        EXPECT_EQ(id.name, QString::fromLatin1(expected[i].name));
+        EXPECT_EQ(id.version, expected[i].version);
+        TempProgramFolder tmp;
+        QTemporaryDir locks;
+        FakeDialogs dialogs;
+        ToolFrame frame(id, tmp.folder(), dialogs, locks.path());
+        EXPECT_FALSE(frame.checkStart()) << expected[i].name;
+        EXPECT_EQ(dialogs.messages(), QStringList{QString::fromUtf8(expected[i].firstLine) + "\r\n本次运行将被取消！"});
+        EXPECT_FALSE(QFile::exists(tmp.folder().verFile(id.name)));
+        EXPECT_FALSE(QFile::exists(tmp.folder().runFile(id.name)));
     }
 }
 

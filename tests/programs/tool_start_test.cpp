@@ -1,0 +1,127 @@
+// The tools as processes: a copy of each built tool in a folder of its own, with its own
+// lock folder, so the single-instance and folder checks meet only these copies.
+#include "runtime/program_folder.h"
+#include "shared/handshake.h"
+#include "support/temp_program_folder.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const struct {
+    const char* name;
+    const char* ver;
+} kTools[] = {{"Fetchora", "104"}, {"Classura", "106"}, {"Telvora", "101"}, {"Upgrix", "103"}, {"Vistora", "101"}};
+
+constexpr int kRefused = 1;
+
+QString builtProgram(const char* name)
+{
+    return QString::fromLocal8Bit(qgetenv("TOVIK_PROGRAM_DIR")) + u'/' + QString::fromLatin1(name);
+}
+
+// A program folder holding a copy of one tool, with or without the main program.
+struct ToolCopy {
+    TempProgramFolder tmp;
+    QTemporaryDir runtime;  // the lock folder of these processes
+    QString name;
+
+    ToolCopy(const char* tool, bool withMainProgram) : name(QString::fromLatin1(tool))
+    {
+        EXPECT_TRUE(QFile::copy(builtProgram(tool), tmp.path(name)));
+        if (withMainProgram)
+            tmp.writeBytes(QStringLiteral("Tovik"), "main program");
+    }
+    std::unique_ptr<QProcess> start() const
+    {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        p->setProcessEnvironment(env);
+        p->start(tmp.path(name), {});
+        EXPECT_TRUE(p->waitForStarted(10000)) << name.toStdString();
+        return p;
+    }
+    QByteArray verFile() const { return TempProgramFolder::readBytes(tmp.folder().verFile(name)); }
+    QByteArray runFile() const { return TempProgramFolder::readBytes(tmp.folder().runFile(name)); }
+};
+
+// Waits for the process, not for time: true once `ready` holds, false if it ends first.
+bool waitFor(QProcess& p, const std::function<bool()>& ready)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!ready() && p.state() == QProcess::Running && waited.elapsed() < 20000)
+        QThread::msleep(10);
+    return ready();
+}
+
+bool catchesTermination(QProcess& p)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(p.processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+    }
+    return false;
+}
+
+// Ends a process as the end of a session does; its exit code.
+int terminate(QProcess& p)
+{
+    EXPECT_TRUE(waitFor(p, [&] { return catchesTermination(p); }));
+    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    EXPECT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    return p.exitCode();
+}
+
+TEST(ToolStart, EachToolAnnouncesItselfAndMarksItsEndWhenTheSessionEnds)
+{
+    for (const auto& tool : kTools) {
+        ToolCopy copy(tool.name, true);
+        auto p = copy.start();
+        ASSERT_TRUE(waitFor(*p, [&] { return copy.runFile() == "\"1\"\r\n"; })) << tool.name;
+        EXPECT_EQ(copy.verFile(), QByteArray(tool.ver) + "\r\n") << tool.name;
+        EXPECT_EQ(terminate(*p), 0) << tool.name;
+        EXPECT_EQ(copy.runFile(), QByteArray("\"0\"\r\n")) << tool.name;
+    }
+}
+
+TEST(ToolStart, OutsideTheMainProgramsFolderEachToolEndsWritingNothing)
+{
+    for (const auto& tool : kTools) {
+        ToolCopy copy(tool.name, false);
+        auto p = copy.start();
+        // The refusal box is up (or about to be); ending the session ends it.
+        EXPECT_EQ(terminate(*p), kRefused) << tool.name;
+        EXPECT_FALSE(QFile::exists(copy.tmp.folder().verFile(copy.name))) << tool.name;
+        EXPECT_FALSE(QFile::exists(copy.tmp.folder().runFile(copy.name))) << tool.name;
+    }
+}
+
+TEST(ToolStart, ASecondInstanceIsRefusedAndTheFirstKeepsItsRunFile)
+{
+    ToolCopy copy("Upgrix", true);
+    auto first = copy.start();
+    ASSERT_TRUE(waitFor(*first, [&] { return copy.runFile() == "\"1\"\r\n"; }));
+
+    auto second = copy.start();
+    EXPECT_EQ(terminate(*second), kRefused);
+    EXPECT_EQ(copy.runFile(), QByteArray("\"1\"\r\n"));
+    EXPECT_EQ(first->state(), QProcess::Running);
+
+    EXPECT_EQ(terminate(*first), 0);
+    EXPECT_EQ(copy.runFile(), QByteArray("\"0\"\r\n"));
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// The updater's window built as its entry builds it, but with scripted boxes and shell:
+// a program folder holding the main program, and either the real fetches against a
+// loopback update server or scripted ones.
+
+#include "fake_dialogs.h"
+#include "fake_shell.h"
+#include "flex_grid.h"
+#include "frm_updata.h"
+#include "http.h"
+#include "program_signature.h"
+#include "shared/handshake.h"
+#include "support/temp_program_folder.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+struct UpdaterRig {
+    // The window works in `folder`; `http` fetches for it; the settings name `toolHost`
+    // as the second host and `publisherKey` as the key.
+    UpdaterRig(TempProgramFolder& folder, IHttp& http, const QString& toolHost, const QString& publisherKey)
+        : tmp(folder), settings(tmp.folder())
+    {
+        tmp.writeBytes(QStringLiteral("Tovik"), "main program");
+        settings.set(Setting::ToolHost, toolHost);
+        settings.set(Setting::PublisherKey, publisherKey);
+        signature = std::make_unique<ProgramSignatureCheck>(http, settings);
+        frame = std::make_unique<ToolFrame>(Frm_updata::toolIdentity(), tmp.folder(), dialogs, locks.path());
+        window = std::make_unique<Frm_updata>(*frame, dialogs,
+                                              Frm_updata::Services{http, shell, *signature, settings});
+        EXPECT_TRUE(window->Form_Load());
+    }
+
+    // A click on the caption cell of a row.
+    void choose(int row)
+    {
+        window->Grid_up->setRow(row);
+        window->Grid_up->setCol(2);
+        window->Grid_up_Click();
+    }
+    QString cell(int row, int col) const { return window->Grid_up->textMatrix(row, col); }
+    QStringList row(int r) const
+    {
+        QStringList cells;
+        for (int c = 0; c < 6; ++c)
+            cells << cell(r, c);
+        return cells;
+    }
+
+    // A tool in the program folder with its handshake files.
+    QString install(const QString& name, const QByteArray& bytes, int version, const QString& run = QStringLiteral("0"))
+    {
+        set_ver(tmp.folder().verFile(name), static_cast<qint16>(version));
+        set_run(tmp.folder().runFile(name), run);
+        return tmp.writeBytes(name, bytes);
+    }
+
+    TempProgramFolder& tmp;
+    QTemporaryDir locks;
+    FakeDialogs dialogs;
+    FakeShell shell;
+    Settings settings;
+    std::unique_ptr<ProgramSignatureCheck> signature;
+    std::unique_ptr<ToolFrame> frame;
+    std::unique_ptr<Frm_updata> window;
+};
