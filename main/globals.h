@@ -15,6 +15,9 @@ struct read_record {
 struct Globals {
     static constexpr qint16 kAppVersion = 589;
 
+    // The program title: the caption of the main window and of every message box that
+    // gives none of its own.
+    QString app_TITLE;
     qint16 app_VER = kAppVersion;
     QString tool_HOST;  // first update server, ends in "/"
     QString site_HOST;  // product site, ends in "/"

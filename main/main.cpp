@@ -1,14 +1,54 @@
+#include "clock.h"
+#include "curl_http.h"
+#include "desktop_shell.h"
+#include "espeak_voice_engine.h"
 #include "frm_netplay.h"
+#include "mpv_player.h"
+#include "qt_dialogs.h"
+#include "random.h"
+#include "runtime/settings.h"
 #include "runtime/termination_signals.h"
+#include "startup/program_start.h"
+#include "webengine_browser.h"
+#include "webengine_setup.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <clocale>
 
 int main(int argc, char** argv)
 {
+    prepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tovik"));
+    // libmpv works only with the C number format; the application object has just set
+    // the user's.
+    std::setlocale(LC_NUMERIC, "C");
     quitOnTerminationSignals(app);
-    Frm_netplay window;
-    window.show();
+    // The program ends by its own paths only: a closed message box is no end, and the
+    // window hidden to the tray is still the program.
+    app.setQuitOnLastWindowClosed(false);
+
+    const ProgramFolder folder = ProgramFolder::ofApplication();
+    const Settings settings = Settings::load(folder);
+    QtDialogs dialogs(Frm_netplay::programTitle());
+    DesktopShell shell;
+    CurlHttp http(folder);
+    SystemClock clock;
+    ClockSeededRandom random;
+    EspeakVoiceEngine voices;
+
+    PlayListFetch fetchPlayList = [&http](const QString& url) -> std::optional<QByteArray> {
+        FetchResult r = http.get(url, FetchKind::Text);
+        if (!r.ok)
+            return std::nullopt;
+        return r.body;
+    };
+    TovikProgram program(TovikAdapters{mpvPlayerFactory(fetchPlayList),
+                                       [&settings] {
+                                           return std::make_unique<WebEngineBrowser>(settings.get(Setting::HomePage));
+                                       },
+                                       voices, http, dialogs, shell, clock, random, settings, folder});
+    QTimer::singleShot(0, &app, [&program] { program.Main(); });
     return app.exec();
 }

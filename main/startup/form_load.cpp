@@ -1,0 +1,127 @@
+#include "form_load.h"
+
+#include "browse/address_bar.h"
+#include "context.h"
+#include "dialogs.h"
+#include "farewell.h"
+#include "image_list.h"
+#include "layout/main_layout.h"
+#include "reading/voice_settings.h"
+#include "runtime/settings.h"
+#include "runtime/vb_error.h"
+#include "shared/error_reporter.h"
+#include "shared/handshake.h"
+#include "shared/single_instance.h"
+#include "tools_menu.h"
+#include "tray/tray_and_level.h"
+#include "voice.h"
+
+#include <QComboBox>
+#include <QMainWindow>
+#include <QToolButton>
+
+FormLoad::FormLoad(MainContext& m, Subsystems subsystems) : m_(m), p_(std::move(subsystems)) {}
+
+bool FormLoad::Form_Load()
+{
+    Globals& g = m_.g;
+    g.app_TITLE = QStringLiteral("Tovik(Ver5.89)");
+    m_.setCaption(g.app_TITLE);
+    g.app_VER = Globals::kAppVersion;
+    g.tool_HOST = m_.settings.get(Setting::ToolHost);
+    g.site_HOST = m_.settings.get(Setting::SiteHost);
+    bool installShown = false;
+    set_ver(m_.folder.verFile(QStringLiteral("Tovik")), g.app_VER);
+    set_run(m_.folder.runFile(QStringLiteral("Tovik")), QStringLiteral("1"));
+
+    try {
+        p_.voice.setUpVoices(installShown);
+        m_.eVoice->speak(drawPhrase(m_.random, greetingPhrases()));
+        g.read_times = 3;
+    } catch (const vb::VbError&) {
+        // No speech for this run; the steps above are not tried again.
+        p_.voice.speechFailure(installShown);
+    }
+
+    try {
+        if (!p_.instance.acquire()) {
+            m_.dialogs.messageBox(QStringLiteral("本程序的一个实例已经运行\r\n本次运行将被取消！\r\n"
+                                                 "用鼠标右击任务栏右边的唱片进出！"),
+                                  MsgButtons::Ok, MsgIcon::Exclamation);
+            p_.endAtOnce();
+            return false;
+        }
+        p_.tray.addTrayIcon();
+        const QSize screen = p_.screenSize();
+        p_.layout.applyScreenLayout(screen.width(), screen.height());
+        buttonFaces();
+        startValues();
+        p_.layout.net_setREAL(0);
+        if (!installShown) {
+            QString home = g.site_HOST;
+            if (home.endsWith(u'/'))
+                home.chop(1);
+            m_.ui.cboAddress->setEditText(home);
+            p_.address.cboAddress_Click();
+        }
+        m_.f.paraBTN_ON = true;
+        g.play_mod = -1;
+        // The reading subsystem loads its two not-read character lists here.
+        p_.tools.load_tovik_tool();
+    } catch (const vb::VbError& e) {
+        m_.reporter.net_ERR_center(1, e.number(), e.description(), QString());
+    }
+    return true;
+}
+
+void FormLoad::buttonFaces()
+{
+    MainControls& ui = m_.ui;
+    setPicture(ui.Cmd_back, picture::Back);
+    setPicture(ui.cmd_go, picture::Forward);
+    setPicture(ui.cmd_stop, picture::StopLoading);
+    setPicture(ui.cmd_refrensh, picture::Refresh);
+    setPicture(ui.cmd_home, picture::Home);
+    setPicture(ui.cmd_search, picture::Search);
+    setPicture(ui.cmd_web, picture::MouthRest);
+    setPicture(ui.cmd_check, picture::SwitchView);
+    setPicture(ui.cmd_music, picture::SongPage);
+    setPicture(ui.CMD_OPEN, picture::OpenPage);
+
+    m_.f.waveTOOL_mode = 0;
+    QToolButton* transport[] = {ui.Cmd_pre, ui.Cmd_next, ui.Cmd_savepara, ui.Cmd_deletepara, ui.Cmd_insertpara,
+                                ui.Cmd_setpara};
+    const int pictures[] = {picture::PreviousRecord, picture::NextRecord, picture::SaveBreakpoints,
+                            picture::ClearBreakpoints, picture::InsertBreakpoint, picture::SetBreakpoint};
+    const char* tips[] = {"上一记录", "下一记录", "保存断点", "清除断点", "插入断点", "设置断点"};
+    for (int i = 0; i < 6; ++i)
+        setPicture(transport[i], pictures[i]);
+    for (int i = 0; i < 6; ++i)
+        transport[i]->setToolTip(QString::fromUtf8(tips[i]));
+}
+
+void FormLoad::startValues()
+{
+    MainFields& f = m_.f;
+    f.weight_CHAR = 0.7f;
+    f.weight_WORD = 0.2f;
+    f.weight_SENT = 0.1f;
+    f.wave_DIR = true;
+    f.link_MAXDELAY = 15;
+    f.para_NOW = 1;
+    f.para_COUNTER = 1;
+    f.show_LEVEL = 0;
+    f.para_TIMES = 3;
+    f.para_REPEAT = false;
+    f.pagelink_FILE = QStringLiteral("英语网站.html");
+
+    Globals& g = m_.g;
+    g.word_STEP = 1;
+    g.word_TIMES = 3;
+    g.plan_START = 1;
+    g.plan_NOW = 1;
+    g.plan_END = 50;
+    g.label_SIZE = 14;
+    g.txt_SIZE = 14;
+    g.scroll_MODE = 0;
+}
