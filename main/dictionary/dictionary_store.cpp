@@ -5,6 +5,7 @@
 #include "runtime/settings.h"
 #include "runtime/text_file.h"
 #include "runtime/vb_error.h"
+#include "runtime/vb_strings.h"
 #include "shared/error_reporter.h"
 #include "shared/shell_open.h"
 
@@ -39,18 +40,6 @@ private:
     const MainCaption& caption_;
     QString saved_;
 };
-
-// Leading and trailing spaces removed; other blanks stay.
-QString trimSpaces(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
 
 // Characters `from`..`to` of the text, counted from 1; a run that ends before it starts
 // is a malformed record (error 5), a run past the end of the text is cut there.
@@ -155,7 +144,7 @@ void DictionaryStore::readMainDictionaryFile(int n)
             // The word ends before CR LF quote CR LF quote; the meaning keeps its CR LF and
             // ends before quote CR LF quote of the next entry, or before the file's final
             // quote CR LF.
-            const QString word = trimSpaces(charsFromTo(text, wordStart, i - 7));
+            const QString word = vb::trimSpaces(charsFromTo(text, wordStart, i - 7));
             const qsizetype next = text.indexOf(kWordTag, i - 2);
             const QString meaning =
                 next >= 0 ? charsFromTo(text, i + 4, next + 1 - 5) : charsFromTo(text, i + 4, length - 3);
@@ -232,7 +221,7 @@ QString DictionaryStore::dic_find_in_list(const QString& word, int n)
         checkListNumber(n);
         if (wlist_STATE[n] == 2)
             return {};
-        const QString lowered = trimSpaces(word).toLower();
+        const QString lowered = vb::trimSpaces(word).toLower();
         if (lowered.isEmpty())
             return {};
         const QChar first = lowered[0].toUpper();

@@ -2,22 +2,13 @@
 // Small text rules the reading code shares.
 
 #include "runtime/vb_error.h"
+#include "runtime/vb_strings.h"
 
 #include <QString>
 
 namespace reading_text {
 
-// Leading and trailing spaces removed; other white space stays.
-inline QString trimSpaces(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
+using vb::trimSpaces;
 
 // Positions in the reading plans are 16-bit: a longer text cannot be cut (error 6).
 inline void requireInt16Length(const QString& text)
