@@ -7,6 +7,7 @@
 #include "layout/main_layout.h"
 #include "mod_net.h"
 #include "program_signature.h"
+#include "reading/reading_aloud.h"
 #include "reading/voice_settings.h"
 #include "shared/error_reporter.h"
 #include "shared/single_instance.h"
@@ -14,6 +15,7 @@
 #include "startup/form_load.h"
 #include "tools_menu.h"
 #include "tray/tray_and_level.h"
+#include "voice.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -57,12 +59,18 @@ Frm_netplay::Frm_netplay(MainServices services, QWidget* parent) : QMainWindow(p
     tools_ = std::make_unique<ToolsMenu>(ui_.menus.menu_toviktool,
                                          ToolsMenu::Services{s_.http, s_.dialogs, s_.shell, *signature_, *reporter_,
                                                              s_.folder, g_.tool_HOST});
+    reading_ = std::make_unique<ReadingAloud>(*ctx_);
     formLoad_ = std::make_unique<FormLoad>(
         *ctx_, FormLoad::Subsystems{*voice_, *layout_, *tray_, *address_, *tools_, *instance_, [this] { return screenSize(); },
-                               [this] { endAtOnce(); }});
+                               [this] { endAtOnce(); },
+                               [this] {
+                                   reading_->opennot_readENGLISH();
+                                   reading_->opennot_readCHINESE();
+                               }});
 
     connectControls();
     connectMenus();
+    connectReading();
     // The work timers Timer1..Timer5 belong to the reading and follow-along subsystems, which
     // connect their handlers to them; Form_Load starts them once the window has loaded.
 
@@ -80,6 +88,9 @@ Frm_netplay::~Frm_netplay()
     // while the subsystems their signals reach still exist.
     if (browserView_)
         browserView_->setParent(nullptr);
+    // The reader outlives the reading subsystem its events reach.
+    if (ctx_->eVoice)
+        ctx_->eVoice->disconnect(this);
     delete ui_.client;
     ui_.client = nullptr;
 }
@@ -96,6 +107,7 @@ bool Frm_netplay::Form_Load()
 {
     const bool running = formLoad_->Form_Load();
     loaded_ = true;
+    connectReaderEvents();
     if (running) {
         for (QTimer* t : {ui_.Timer1, ui_.Timer2, ui_.Timer3, ui_.Timer4, ui_.Timer5})
             t->start();
@@ -172,6 +184,55 @@ void Frm_netplay::connectMenus()
     wire(m.menu_rowcell, [this] { tools_->menu_rowcell_Click(); });
     wire(m.pop_menu_Cmd_web_settts, [this] { voice_->pop_menu_Cmd_web_settts_Click(); });
     wire(m.pop_menu_set_tts, [this] { voice_->pop_menu_set_tts_Click(); });
+}
+
+void Frm_netplay::connectReading()
+{
+    const MainMenus& m = ui_.menus;
+    ReadingAloud* r = reading_.get();
+    ReadingLoop* loop = &r->loop();
+    PlanOpeners* plans = &r->plans();
+    WholeTextReading* whole = &r->wholeText();
+    auto wire = [this](QAction* action, auto handler) {
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, this, handler);
+    };
+
+    connect(ui_.Timer5, &QTimer::timeout, this, [loop] { loop->Timer5_Timer(); });
+    for (QToolButton* b : {ui_.UpDown_r_up, ui_.UpDown_r_down})
+        b->setEnabled(true);
+    connect(ui_.UpDown_r_up, &QToolButton::clicked, this, [loop] { loop->UpDown_r_UpClick(); });
+    connect(ui_.UpDown_r_down, &QToolButton::clicked, this, [loop] { loop->UpDown_r_DownClick(); });
+
+    wire(m.menu_openEC, [plans] { plans->menu_openEC_Click(); });
+    wire(m.menu_readen, [whole] { whole->menu_readen_Click(); });
+    wire(m.menu_readen_concentence, [plans] { plans->menu_readen_concentence_Click(); });
+    wire(m.menu_readen_complex, [plans] { plans->menu_readen_complex_Click(); });
+    wire(m.menu_readen_select, [plans] { plans->menu_readen_select_Click(); });
+
+    wire(m.pop_menu_Cmd_web_readpage2, [whole] { whole->pop_menu_Cmd_web_readpage2_Click(); });
+    wire(m.pop_menu_Cmd_web_readpage, [whole] { whole->pop_menu_Cmd_web_readpage_Click(); });
+    wire(m.pop_menu_Cmd_web_readtext, [r] { r->pop_menu_Cmd_web_readtext_Click(); });
+    wire(m.pop_menu_Cmd_web_readcentence, [r] { r->pop_menu_Cmd_web_readcentence_Click(); });
+    wire(m.pop_menu_Cmd_web_readcomplex, [r] { r->pop_menu_Cmd_web_readcomplex_Click(); });
+    wire(m.pop_menu_Cmd_web_readselect, [r] { r->pop_menu_Cmd_web_readselect_Click(); });
+    wire(m.pop_menu_Cmd_web_stop, [whole] { whole->pop_menu_Cmd_web_stop_Click(); });
+    wire(m.pop_menu_stop_tts, [whole] { whole->pop_menu_stop_tts_Click(); });
+    wire(m.pop_menu_Cmd_web_readtext2, [whole] { whole->pop_menu_Cmd_web_readtext2_Click(); });
+    wire(m.pop_menu_Cmd_web_readtextselect, [whole] { whole->pop_menu_Cmd_web_readtextselect_Click(); });
+}
+
+// The English reader exists once the load has set up the voices (not when speech failed).
+void Frm_netplay::connectReaderEvents()
+{
+    IVoice* english = ctx_->eVoice.get();
+    if (!english)
+        return;
+    WholeTextReading* whole = &reading_->wholeText();
+    connect(english, &IVoice::endStream, this, [whole](int stream) { whole->eVoice_EndStream(stream); });
+    connect(english, &IVoice::sentence, this,
+            [whole](int stream, int position, int length) { whole->eVoice_Sentence(stream, position, length); });
+    connect(english, &IVoice::viseme, this, [whole](int stream, int shape) { whole->eVoice_Viseme(stream, shape); });
 }
 
 bool Frm_netplay::eventFilter(QObject* watched, QEvent* event)

@@ -15,6 +15,7 @@ class ErrorReporter;
 class FormLoad;
 class MainLayout;
 class ProgramSignatureCheck;
+class ReadingAloud;
 class Shutdown;
 class SingleInstance;
 class ToolsMenu;
@@ -55,6 +56,7 @@ public:
     Shutdown& shutdown() { return *shutdown_; }
     ToolsMenu& tools() { return *tools_; }
     DictionaryStore& dictionary() { return *dictionary_; }
+    ReadingAloud& reading() { return *reading_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -64,6 +66,8 @@ protected:
 private:
     void connectControls();
     void connectMenus();
+    void connectReading();
+    void connectReaderEvents();
     void endAtOnce();
     QSize screenSize() const;
 
@@ -82,6 +86,7 @@ private:
     std::unique_ptr<TrayAndLevel> tray_;
     std::unique_ptr<Shutdown> shutdown_;
     std::unique_ptr<ToolsMenu> tools_;
+    std::unique_ptr<ReadingAloud> reading_;
     std::unique_ptr<FormLoad> formLoad_;
     // The browser owns its view; the window only shows it.
     QPointer<QWidget> browserView_;

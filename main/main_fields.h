@@ -31,6 +31,14 @@ struct MainFields {
     // The browser, not the text box, is the central view.
     bool web_VIEW = false;
 
+    // The position bar is painted clean; every opener clears it so that the marker
+    // timer paints it clean again.
+    bool bar_CLEAN = false;
+
+    // The filtered page text that page reading speaks, and speaks again at every end of
+    // its stream; the follow-along keeps a lesson's whole text here.
+    QString whole_TEXT;
+
     // Transport buttons: 0 breakpoint face, 1 mark face; whether the four breakpoint
     // buttons may be enabled on the breakpoint face.
     qint16 waveTOOL_mode = 0;

@@ -66,7 +66,8 @@ bool FormLoad::Form_Load()
         }
         m_.f.paraBTN_ON = true;
         g.play_mod = -1;
-        // The reading subsystem loads its two not-read character lists here.
+        if (p_.loadNotReadLists)
+            p_.loadNotReadLists();
         p_.tools.load_tovik_tool();
     } catch (const vb::VbError& e) {
         m_.reporter.net_ERR_center(1, e.number(), e.description(), QString());

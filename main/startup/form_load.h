@@ -25,6 +25,8 @@ public:
         SingleInstance& instance;
         std::function<QSize()> screenSize;  // pixels
         std::function<void()> endAtOnce;
+        // Loads the reading filters' two not-read character lists.
+        std::function<void()> loadNotReadLists;
     };
 
     FormLoad(MainContext& m, Subsystems subsystems);

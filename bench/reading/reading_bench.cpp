@@ -1,0 +1,125 @@
+// Opening a long lesson with "阅读英语文本_句子重复": the opener in the main window (file
+// read, the lesson cut into sentences, the text box loaded, the plan started), beside the
+// text box loading the same file and nothing else.
+#include "dialogs.h"
+#include "fake_browser.h"
+#include "fake_clock.h"
+#include "fake_http.h"
+#include "fake_player.h"
+#include "fake_shell.h"
+#include "fake_voice.h"
+#include "frm_netplay.h"
+#include "reading/text_as_loaded.h"
+#include "reading/sentence_cutter.h"
+#include "rich_text_box.h"
+#include "runtime/settings.h"
+#include "runtime/text_file.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The open dialogs choose the lesson; every box answers at once.
+class LessonDialogs : public IDialogs {
+public:
+    QString lesson;
+    MsgResult messageBox(const QString&, MsgButtons buttons, MsgIcon, const QString&) override
+    {
+        return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    QString openFile(const FileDialogRequest&) override { return lesson; }
+    QStringList openFiles(const FileDialogRequest&) override { return {lesson}; }
+    QString saveFile(const FileDialogRequest&) override { return {}; }
+    QString chooseFolder(const QString&, const QString&) override { return {}; }
+};
+
+// About 30,000 characters of English sentences with their Chinese, two sentences a line:
+// the longest lesson the sentence plan takes, and more sentences than it reads (599).
+QString longLesson()
+{
+    QString text;
+    for (int line = 1; text.size() < 30000; ++line)
+        text += QStringLiteral("The learner listens to lesson %1 and repeats every sentence. 学习者重复每一个句子。\r\n").arg(line);
+    return text;
+}
+
+struct Window {
+    QTemporaryDir root, locks;
+    FakeVoiceEngine voices;
+    FakePlayer player;
+    FakeBrowser browser;
+    FakeHttp http;
+    LessonDialogs dialogs;
+    FakeShell shell;
+    FakeClock clock;
+    FakeRandom random;
+    std::unique_ptr<Settings> settings;
+    std::unique_ptr<Frm_netplay> w;
+
+    Window()
+    {
+        for (const char* sub : {"配置", "课文/自考课文"})
+            QDir(root.path()).mkpath(QString::fromUtf8(sub));
+        const ProgramFolder folder(root.path());
+        settings = std::make_unique<Settings>(folder);
+        dialogs.lesson = folder.path(QStringLiteral("课文/自考课文/long.txt"));
+        textfile::writeText(dialogs.lesson, longLesson());
+        w = std::make_unique<Frm_netplay>(MainServices{voices, player, browser, http, dialogs, shell, clock, random,
+                                                       *settings, folder, locks.path(),
+                                                       [] { return QSize(1024, 768); }});
+        w->Form_Load();
+    }
+};
+
+void BM_SentencePlanOpensALongLesson(benchmark::State& state)
+{
+    Window win;
+    QAction* open = win.w->controls().menus.menu_readen_concentence;
+    for (auto _ : state) {
+        open->trigger();
+        benchmark::DoNotOptimize(win.w->globals().read_NUM);
+    }
+    if (win.w->globals().play_mod != 4)
+        state.SkipWithError("the plan did not start");
+    state.counters["sentences"] = win.w->globals().read_NUM;
+    state.counters["characters"] = win.w->controls().rtfTEXT->textLength();
+}
+BENCHMARK(BM_SentencePlanOpensALongLesson)->Unit(benchmark::kMillisecond);
+
+void BM_TextBoxLoadsTheSameFile(benchmark::State& state)
+{
+    Window win;  // the file, and a box placed as in the window
+    RichTextBox& box = *win.w->controls().rtfTEXT;
+    for (auto _ : state) {
+        box.loadFile(win.dialogs.lesson);
+        benchmark::DoNotOptimize(box.document()->characterCount());
+    }
+    state.counters["characters"] = box.textLength();
+}
+BENCHMARK(BM_TextBoxLoadsTheSameFile)->Unit(benchmark::kMillisecond);
+
+// The opener's own work on the text: the text as the box will hold it, and the cut.
+void BM_CutAlone(benchmark::State& state)
+{
+    const QString text = longLesson();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cut_sentences(textAsLoaded(text)).size());
+}
+BENCHMARK(BM_CutAlone)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

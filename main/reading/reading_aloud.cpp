@@ -1,0 +1,20 @@
+#include "reading_aloud.h"
+
+#include "context.h"
+
+#include <QLabel>
+
+ReadingAloud::ReadingAloud(MainContext& m) : m_(m), loop_(m, st_), plans_(m, st_), wholeText_(m)
+{
+    // Item texts are shown as they are: a "<" in a lesson is no markup. Centred in their
+    // height, so that a word in the largest size is not pushed below the label's foot by
+    // the tall line box of the CJK fonts.
+    for (QLabel* label : {m_.ui.Label_english, m_.ui.Label_chinese}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+void ReadingAloud::opennot_readENGLISH() { st_.filters.opennot_readENGLISH(m_.folder); }
+
+void ReadingAloud::opennot_readCHINESE() { st_.filters.opennot_readCHINESE(m_.folder); }
