@@ -176,9 +176,16 @@ QPixmap pixmap(int number, const QSize& size)
 
 QIcon icon(int number)
 {
+    // Buttons change faces often (view switch, reading plans): draw each picture once.
+    // Pictures are used on the user-interface thread only.
+    static QHash<int, QIcon> drawn;
+    const auto it = drawn.constFind(number);
+    if (it != drawn.constEnd())
+        return *it;
     QIcon i;
     for (const int side : {16, 24, 32, 48})
         i.addPixmap(pixmap(number, QSize(side, side)));
+    drawn.insert(number, i);
     return i;
 }
 
