@@ -7,6 +7,7 @@
 #include "image_list.h"
 #include "layout/main_layout.h"
 #include "reading/voice_settings.h"
+#include "record_face.h"
 #include "runtime/settings.h"
 #include "runtime/vb_error.h"
 #include "shared/error_reporter.h"
@@ -89,16 +90,7 @@ void FormLoad::buttonFaces()
     setPicture(ui.cmd_music, picture::SongPage);
     setPicture(ui.CMD_OPEN, picture::OpenPage);
 
-    m_.f.waveTOOL_mode = 0;
-    QToolButton* transport[] = {ui.Cmd_pre, ui.Cmd_next, ui.Cmd_savepara, ui.Cmd_deletepara, ui.Cmd_insertpara,
-                                ui.Cmd_setpara};
-    const int pictures[] = {picture::PreviousRecord, picture::NextRecord, picture::SaveBreakpoints,
-                            picture::ClearBreakpoints, picture::InsertBreakpoint, picture::SetBreakpoint};
-    const char* tips[] = {"上一记录", "下一记录", "保存断点", "清除断点", "插入断点", "设置断点"};
-    for (int i = 0; i < 6; ++i)
-        setPicture(transport[i], pictures[i]);
-    for (int i = 0; i < 6; ++i)
-        transport[i]->setToolTip(QString::fromUtf8(tips[i]));
+    showRecordFace(m_);
 }
 
 void FormLoad::startValues()
