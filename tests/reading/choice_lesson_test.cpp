@@ -16,7 +16,7 @@ const QString kTwoQuestions = boxText(QStringLiteral("1). I _ a student. A.{am} 
 
 QStringList options(const ChoiceQuestion& q) { return {q.option.begin(), q.option.end()}; }
 
-int errorOf(const QString& text)
+int parsingErrorOf(const QString& text)
 {
     try {
         parse_choice_lesson(text);
@@ -99,13 +99,13 @@ TEST(ChoiceLesson, FormatErrorsGiveTheirMessages)
 
 TEST(ChoiceLesson, MalformedQuestionsRaiseRunTimeErrors)
 {
-    EXPECT_EQ(errorOf(QStringLiteral("1). I am a student. A.{am}  B.is")), 5);      // no blank
-    EXPECT_EQ(errorOf(QStringLiteral("1). I _ a student. A.am  B.is")), 5);         // no braces
-    EXPECT_EQ(errorOf(QStringLiteral("1). I _ a student. A.}am{  B.is")), 5);       // "}" before "{"
-    EXPECT_EQ(errorOf(QStringLiteral("1). I _ a student. A.{am")), 5);              // no "}"
-    EXPECT_EQ(errorOf(QStringLiteral("1). I _ A.2). x_ A.{a}")), 5);                // options too short
-    EXPECT_EQ(errorOf(QStringLiteral("1). I _ a student. A.{am}  D.be  C.is")), 5); // markers out of order
-    EXPECT_EQ(errorOf(QStringLiteral("1). I _ a student. A.{am}") + QString(32767, u' ')), 6);
+    EXPECT_EQ(parsingErrorOf(QStringLiteral("1). I am a student. A.{am}  B.is")), 5);      // no blank
+    EXPECT_EQ(parsingErrorOf(QStringLiteral("1). I _ a student. A.am  B.is")), 5);         // no braces
+    EXPECT_EQ(parsingErrorOf(QStringLiteral("1). I _ a student. A.}am{  B.is")), 5);       // "}" before "{"
+    EXPECT_EQ(parsingErrorOf(QStringLiteral("1). I _ a student. A.{am")), 5);              // no "}"
+    EXPECT_EQ(parsingErrorOf(QStringLiteral("1). I _ A.2). x_ A.{a}")), 5);                // options too short
+    EXPECT_EQ(parsingErrorOf(QStringLiteral("1). I _ a student. A.{am}  D.be  C.is")), 5); // markers out of order
+    EXPECT_EQ(parsingErrorOf(QStringLiteral("1). I _ a student. A.{am}") + QString(32767, u' ')), 6);
 }
 
 TEST(ChoiceLesson, ReadsAt600Questions)

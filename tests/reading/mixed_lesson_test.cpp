@@ -35,7 +35,7 @@ std::vector<Unit> unitsOf(const QString& lesson)
     return out;
 }
 
-int errorOf(const QString& boxText)
+int cuttingErrorOf(const QString& boxText)
 {
     try {
         cut_mixed_units(boxText);
@@ -94,10 +94,10 @@ TEST(MixedLesson, StopsAt2000UnitsAndFailsWhenSentencesWouldPassIt)
         full += QStringLiteral("中a");
     full += QStringLiteral("中");  // 1999 runs
     EXPECT_EQ(cut_mixed_units(append_end_mark(full + QStringLiteral("Short."))).size(), 2000u);
-    EXPECT_EQ(errorOf(append_end_mark(full + QStringLiteral("One sentence here. Two sentences here. Three here."))), 9);
+    EXPECT_EQ(cuttingErrorOf(append_end_mark(full + QStringLiteral("One sentence here. Two sentences here. Three here."))), 9);
 
-    EXPECT_EQ(errorOf(append_end_mark(QString(32766, u'a'))), 0);
-    EXPECT_EQ(errorOf(append_end_mark(QString(32767, u'a'))), 6);
+    EXPECT_EQ(cuttingErrorOf(append_end_mark(QString(32766, u'a'))), 0);
+    EXPECT_EQ(cuttingErrorOf(append_end_mark(QString(32767, u'a'))), 6);
 }
 
 TEST(MixedLesson, TheEndMarkIsCode255AtTheEnd)
