@@ -1,8 +1,12 @@
 #include "context.h"
 
+#include "dialogs.h"
+#include "runtime/file_queries.h"
+#include "runtime/vb_error.h"
 #include "shared/net_wait.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QMainWindow>
 
 ProgramEnd ProgramEnd::eventLoop()
@@ -14,3 +18,16 @@ ProgramEnd ProgramEnd::eventLoop()
 QString MainContext::caption() const { return window.windowTitle(); }
 
 void MainContext::setCaption(const QString& text) const { window.setWindowTitle(text); }
+
+QString MainContext::dialogStartFolder(const QString& folder) const
+{
+    return f.wave_DIR ? this->folder.path(folder) : QDir::currentPath();
+}
+
+QString MainContext::chooseExistingFile(const FileDialogRequest& request) const
+{
+    const QString path = dialogs.openFile(request);
+    if (!files::fileExists(path))
+        vb::raise(vb::kFileNotFound);
+    return path;
+}

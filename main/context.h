@@ -15,6 +15,7 @@
 #include <memory>
 
 class DictionaryStore;
+struct FileDialogRequest;
 class ErrorReporter;
 class IBrowser;
 class IClock;
@@ -97,4 +98,10 @@ struct MainContext {
     // The window's caption, which doubles as its status line.
     QString caption() const;
     void setCaption(const QString& text) const;
+
+    // Where an open dialog starts: the program's folder below it while wave_DIR is set,
+    // else the current folder.
+    QString dialogStartFolder(const QString& folder) const;
+    // The file an open dialog chose; error 53 when it does not exist (32755 on cancel).
+    QString chooseExistingFile(const FileDialogRequest& request) const;
 };

@@ -4,14 +4,12 @@
 #include "context.h"
 #include "dialogs.h"
 #include "rich_text_box.h"
-#include "runtime/file_queries.h"
 #include "runtime/settings.h"
 #include "runtime/vb_error.h"
 #include "shared/error_reporter.h"
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
@@ -191,11 +189,9 @@ void AddressBar::CMD_OPEN_Click()
     try {
         FileDialogRequest request;
         request.title = QStringLiteral("请选择你要打开文件");
-        request.startFolder = m_.f.wave_DIR ? m_.folder.path(QStringLiteral("网站")) : QDir::currentPath();
+        request.startFolder = m_.dialogStartFolder(QStringLiteral("网站"));
         request.filter = QStringLiteral("网页文件*.html*.htm|*.html;*.htm;|任意文件*.*|*.*");
-        const QString path = m_.dialogs.openFile(request);
-        if (!files::fileExists(path))
-            vb::raise(vb::kFileNotFound);
+        const QString path = m_.chooseExistingFile(request);
         go(path);
     } catch (const vb::VbError& e) {
         m_.reporter.report(1, e, QString());

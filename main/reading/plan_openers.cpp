@@ -7,30 +7,15 @@
 #include "reading_voices.h"
 #include "record_face.h"
 #include "rich_text_box.h"
-#include "runtime/file_queries.h"
 #include "runtime/text_file.h"
 #include "runtime/vb_error.h"
 #include "sentence_cutter.h"
 #include "shared/error_reporter.h"
 #include "text_as_loaded.h"
 
-#include <QDir>
 #include <QLabel>
 
 PlanOpeners::PlanOpeners(MainContext& m, ReadingState& st) : m_(m), st_(st) {}
-
-QString PlanOpeners::startFolder(const QString& folder) const
-{
-    return m_.f.wave_DIR ? m_.folder.path(folder) : QDir::currentPath();
-}
-
-QString PlanOpeners::chooseFile(FileDialogRequest request) const
-{
-    const QString path = m_.dialogs.openFile(request);
-    if (!files::fileExists(path))
-        vb::raise(vb::kFileNotFound);
-    return path;
-}
 
 void PlanOpeners::clearLabels()
 {
@@ -54,11 +39,11 @@ void PlanOpeners::menu_openEC_Click()
     try {
         FileDialogRequest request;
         request.title = QStringLiteral("请选择要打开的文件！");
-        request.startFolder = startFolder(QStringLiteral("文本"));
+        request.startFolder = m_.dialogStartFolder(QStringLiteral("文本"));
         request.filter = QStringLiteral("*.txt|*.txt;");
         request.defaultExtension = QStringLiteral("txt");
         request.defaultName = QStringLiteral("单词第1课A.txt");
-        const QString path = chooseFile(request);
+        const QString path = m_.chooseExistingFile(request);
         open_FILEtxt(path);
         m_.procs.net_setREAL(4);
     } catch (const vb::VbError& e) {
@@ -102,10 +87,10 @@ void PlanOpeners::menu_readen_concentence_Click()
     try {
         FileDialogRequest request;
         request.title = QStringLiteral("请选择你要打开的文件");
-        request.startFolder = startFolder(QStringLiteral("课文/自考课文"));
+        request.startFolder = m_.dialogStartFolder(QStringLiteral("课文/自考课文"));
         request.filter = QStringLiteral("文本文件*.txt|*.txt");
         request.defaultName = QStringLiteral("1.TXT");
-        openSentences(chooseFile(request));
+        openSentences(m_.chooseExistingFile(request));
     } catch (const vb::VbError& e) {
         m_.reporter.report(1, e, QString());
     }
@@ -155,7 +140,7 @@ void PlanOpeners::menu_readen_select_Click()
         request.startFolder = m_.folder.path(QStringLiteral("文本/选择题/"));
         request.filter = QStringLiteral("文本文件*.txt|*.txt");
         request.defaultName = QStringLiteral("单选题测试文件.TXT");
-        openChoices(chooseFile(request));
+        openChoices(m_.chooseExistingFile(request));
     } catch (const vb::VbError& e) {
         m_.reporter.report(1, e, QString());
     }
@@ -211,10 +196,10 @@ void PlanOpeners::menu_readen_complex_Click()
     try {
         FileDialogRequest request;
         request.title = QStringLiteral("请选择你要打开的文件");
-        request.startFolder = startFolder(QStringLiteral("课文/混合"));
+        request.startFolder = m_.dialogStartFolder(QStringLiteral("课文/混合"));
         request.filter = QStringLiteral("文本文件*.txt|*.txt");
         request.defaultName = QStringLiteral("数据库原理1.TXT");
-        openMixed(chooseFile(request));
+        openMixed(m_.chooseExistingFile(request));
     } catch (const vb::VbError& e) {
         m_.reporter.report(1, e, QString());
     }

@@ -6,7 +6,6 @@
 
 #include <QString>
 
-struct FileDialogRequest;
 struct MainContext;
 struct ReadingState;
 
@@ -29,8 +28,6 @@ public:
     void menu_readen_complex_Click();
 
 private:
-    QString chooseFile(FileDialogRequest request) const;
-    QString startFolder(const QString& folder) const;
     void openSentences(const QString& path);
     void openChoices(const QString& path);
     void openMixed(const QString& path);

@@ -8,7 +8,6 @@
 #include "reading_voices.h"
 #include "record_face.h"
 #include "rich_text_box.h"
-#include "runtime/file_queries.h"
 #include "runtime/text_file.h"
 #include "runtime/vb_error.h"
 #include "runtime/vb_strings.h"
@@ -16,7 +15,6 @@
 #include "speech_events.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QMainWindow>
 #include <QToolButton>
@@ -39,12 +37,10 @@ void WholeTextReading::menu_readen_Click()
     try {
         FileDialogRequest request;
         request.title = QStringLiteral("请选择你要打开的文件");
-        request.startFolder = m_.f.wave_DIR ? m_.folder.path(QStringLiteral("课文")) : QDir::currentPath();
+        request.startFolder = m_.dialogStartFolder(QStringLiteral("课文"));
         request.filter = QStringLiteral("文本文件*.txt|*.txt");
         request.defaultName = QStringLiteral("1.TXT");
-        const QString path = m_.dialogs.openFile(request);
-        if (!files::fileExists(path))
-            vb::raise(vb::kFileNotFound);
+        const QString path = m_.chooseExistingFile(request);
         open_FILEtxtTOtextbox(path);
         m_.procs.net_setREAL(0);
     } catch (const vb::VbError& e) {
@@ -184,11 +180,9 @@ void WholeTextReading::pop_menu_Cmd_web_readpage2_Click()
     try {
         FileDialogRequest request;
         request.title = QStringLiteral("请选择你要打开的文件");
-        request.startFolder = m_.f.wave_DIR ? m_.folder.path(QStringLiteral("课文")) : QDir::currentPath();
+        request.startFolder = m_.dialogStartFolder(QStringLiteral("课文"));
         request.filter = QStringLiteral("网页文件*.html*.htm|*.html;*.htm");
-        const QString path = m_.dialogs.openFile(request);
-        if (!files::fileExists(path))
-            vb::raise(vb::kFileNotFound);
+        const QString path = m_.chooseExistingFile(request);
         m_.ui.cboAddress->setEditText(path);
         m_.procs.cboAddress_Click();
         // The window keeps working meanwhile; no event is pumped here.
