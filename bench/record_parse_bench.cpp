@@ -1,7 +1,7 @@
 // Reading a large record file (a word list of 7000 entries, repeated) as the programs
 // do: GBK decode plus field parsing, beside a bare iconv decode of the same bytes.
-#include "runtime/gbk_codec.h"
-#include "runtime/record_file.h"
+#include "platform/runtime/gbk_codec.h"
+#include "platform/runtime/record_file.h"
 
 #include <benchmark/benchmark.h>
 #include <iconv.h>

@@ -1,4 +1,4 @@
-#include "frm_wave.h"
+#include "classroom/frm_wave.h"
 #include "shared/tool_main.h"
 
 int main(int argc, char** argv)

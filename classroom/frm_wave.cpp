@@ -1,4 +1,4 @@
-#include "frm_wave.h"
+#include "classroom/frm_wave.h"
 
 ToolIdentity Frm_wave::toolIdentity()
 {

@@ -1,4 +1,4 @@
-#include "frm_down.h"
+#include "fetch/frm_down.h"
 #include "shared/tool_main.h"
 
 int main(int argc, char** argv)

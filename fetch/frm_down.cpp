@@ -1,4 +1,4 @@
-#include "frm_down.h"
+#include "fetch/frm_down.h"
 
 ToolIdentity Frm_down::toolIdentity()
 {

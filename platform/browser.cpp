@@ -1,4 +1,4 @@
-#include "browser.h"
+#include "platform/browser.h"
 
 bool isRefusedBrowserAddress(const QString& address)
 {

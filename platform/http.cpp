@@ -1,6 +1,6 @@
-#include "http.h"
+#include "platform/http.h"
 
-#include "runtime/gbk_codec.h"
+#include "platform/runtime/gbk_codec.h"
 
 #include <QRegularExpression>
 

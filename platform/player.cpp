@@ -1,4 +1,4 @@
-#include "player.h"
+#include "platform/player.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "frm_shaper.h"
+#include "players/frm_shaper.h"
 
 ToolIdentity frm_shaper::toolIdentity()
 {

@@ -1,4 +1,4 @@
-#include "frm_vedio.h"
+#include "players/frm_vedio.h"
 
 ToolIdentity Frm_vedio::toolIdentity()
 {

@@ -1,4 +1,4 @@
-#include "frm_shaper.h"
+#include "players/frm_shaper.h"
 #include "shared/tool_main.h"
 
 int main(int argc, char** argv)

@@ -1,4 +1,4 @@
-#include "frm_vedio.h"
+#include "players/frm_vedio.h"
 #include "shared/tool_main.h"
 
 int main(int argc, char** argv)

@@ -1,4 +1,4 @@
-#include "exit_sayings.h"
+#include "rowcell/exit_sayings.h"
 
 const QStringList& rowcellExitSayings()
 {

@@ -1,9 +1,9 @@
-#include "form1.h"
+#include "rowcell/form1.h"
 
-#include "dialogs.h"
-#include "exit_sayings.h"
-#include "random.h"
-#include "runtime/gbk_codec.h"
+#include "platform/dialogs.h"
+#include "rowcell/exit_sayings.h"
+#include "platform/random.h"
+#include "platform/runtime/gbk_codec.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

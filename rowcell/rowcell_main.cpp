@@ -1,7 +1,7 @@
-#include "form1.h"
-#include "qt_dialogs.h"
-#include "random.h"
-#include "runtime/termination_signals.h"
+#include "rowcell/form1.h"
+#include "platform/widgets/qt_dialogs.h"
+#include "platform/random.h"
+#include "platform/runtime/termination_signals.h"
 
 #include <QApplication>
 

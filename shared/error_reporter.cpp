@@ -1,7 +1,7 @@
-#include "error_reporter.h"
+#include "shared/error_reporter.h"
 
-#include "dialogs.h"
-#include "runtime/vb_error.h"
+#include "platform/dialogs.h"
+#include "platform/runtime/vb_error.h"
 
 ErrorReporter::ErrorReporter(IDialogs& dialogs, std::function<void(const QString&)> setCaption, Modes modes)
     : dialogs_(dialogs), setCaption_(std::move(setCaption)), modes_(modes)

@@ -1,7 +1,7 @@
-#include "file_names.h"
+#include "shared/file_names.h"
 
-#include "runtime/file_queries.h"
-#include "runtime/vb_error.h"
+#include "platform/runtime/file_queries.h"
+#include "platform/runtime/vb_error.h"
 
 #include <QFileInfo>
 #include <QHash>

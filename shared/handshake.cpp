@@ -1,8 +1,8 @@
-#include "handshake.h"
+#include "shared/handshake.h"
 
-#include "runtime/file_queries.h"
-#include "runtime/record_file.h"
-#include "runtime/text_file.h"
+#include "platform/runtime/file_queries.h"
+#include "platform/runtime/record_file.h"
+#include "platform/runtime/text_file.h"
 
 #include <exception>
 

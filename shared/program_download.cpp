@@ -1,7 +1,7 @@
-#include "program_download.h"
+#include "shared/program_download.h"
 
-#include "http.h"
-#include "program_signature.h"
+#include "platform/http.h"
+#include "platform/signature/program_signature.h"
 
 #include <QFileInfo>
 #include <QTemporaryFile>

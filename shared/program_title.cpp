@@ -1,4 +1,4 @@
-#include "program_title.h"
+#include "shared/program_title.h"
 
 QString toolProgramTitle(const QString& name, int version)
 {

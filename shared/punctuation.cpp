@@ -1,4 +1,4 @@
-#include "punctuation.h"
+#include "shared/punctuation.h"
 
 bool net_isPUNCT(const QString& text)
 {

@@ -1,10 +1,10 @@
-#include "server_files.h"
+#include "shared/server_files.h"
 
-#include "http.h"
-#include "runtime/file_queries.h"
-#include "runtime/record_file.h"
-#include "runtime/text_file.h"
-#include "tool_list.h"
+#include "platform/http.h"
+#include "platform/runtime/file_queries.h"
+#include "platform/runtime/record_file.h"
+#include "platform/runtime/text_file.h"
+#include "shared/tool_list.h"
 
 #include <exception>
 

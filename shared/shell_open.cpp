@@ -1,9 +1,9 @@
-#include "shell_open.h"
+#include "shared/shell_open.h"
 
-#include "dialogs.h"
-#include "error_reporter.h"
-#include "runtime/vb_error.h"
-#include "shell.h"
+#include "platform/dialogs.h"
+#include "shared/error_reporter.h"
+#include "platform/runtime/vb_error.h"
+#include "platform/shell.h"
 
 void netnetopen_FILEpageIE(IShell& shell, IDialogs& dialogs, const ErrorReporter& reporter, const QString& target)
 {

@@ -1,4 +1,4 @@
-#include "single_instance.h"
+#include "shared/single_instance.h"
 
 #include <QDir>
 #include <QStandardPaths>

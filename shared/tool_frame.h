@@ -3,8 +3,8 @@
 // from the version, the refusals at start (a second instance, a folder without the main
 // program), the ver and run files, and the exit question.
 
-#include "runtime/program_folder.h"
-#include "single_instance.h"
+#include "platform/runtime/program_folder.h"
+#include "shared/single_instance.h"
 
 #include <QString>
 

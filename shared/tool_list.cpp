@@ -1,6 +1,6 @@
-#include "tool_list.h"
+#include "shared/tool_list.h"
 
-#include "runtime/record_file.h"
+#include "platform/runtime/record_file.h"
 
 #include <exception>
 

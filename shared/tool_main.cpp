@@ -1,8 +1,8 @@
-#include "tool_main.h"
+#include "shared/tool_main.h"
 
-#include "program_title.h"
-#include "runtime/termination_signals.h"
-#include "tool_window.h"
+#include "shared/program_title.h"
+#include "platform/runtime/termination_signals.h"
+#include "shared/tool_window.h"
 
 ToolMain::ToolMain(int& argc, char** argv, const ToolIdentity& identity)
     : app_(argc, argv),

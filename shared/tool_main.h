@@ -12,10 +12,10 @@
 // and the run file "1", shows the window, and writes the run file "0" however the event
 // loop ends (the exit question, the end of the session, a termination signal).
 
-#include "runtime/program_folder.h"
-#include "runtime/settings.h"
-#include "tool_frame.h"
-#include "qt_dialogs.h"
+#include "platform/runtime/program_folder.h"
+#include "platform/runtime/settings.h"
+#include "shared/tool_frame.h"
+#include "platform/widgets/qt_dialogs.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
-#include "tool_window.h"
+#include "shared/tool_window.h"
 
-#include "dialogs.h"
-#include "runtime/vb_error.h"
-#include "tool_frame.h"
+#include "platform/dialogs.h"
+#include "platform/runtime/vb_error.h"
+#include "shared/tool_frame.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

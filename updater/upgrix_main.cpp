@@ -1,7 +1,7 @@
-#include "curl_http.h"
-#include "desktop_shell.h"
-#include "frm_updata.h"
-#include "program_signature.h"
+#include "platform/curl/curl_http.h"
+#include "platform/shell/desktop_shell.h"
+#include "updater/frm_updata.h"
+#include "platform/signature/program_signature.h"
 #include "shared/tool_main.h"
 
 int main(int argc, char** argv)

@@ -1,11 +1,11 @@
 // Loading the own dictionary (29 files, 7000 entries) and looking words up, beside a
 // bare GBK decode of the same files.
-#include "dialogs.h"
-#include "dictionary_store.h"
-#include "runtime/gbk_codec.h"
-#include "runtime/settings.h"
+#include "platform/dialogs.h"
+#include "main/dictionary/dictionary_store.h"
+#include "platform/runtime/gbk_codec.h"
+#include "platform/runtime/settings.h"
 #include "shared/error_reporter.h"
-#include "shell.h"
+#include "platform/shell.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 // engine and for the bare espeak-ng call on the same text.
 //
 // The bare benchmarks run first: the library is global and no engine may run meanwhile.
-#include "espeak_synthesizer.h"
-#include "espeak_voice_engine.h"
-#include "null_audio_output.h"
+#include "platform/espeak/espeak_synthesizer.h"
+#include "platform/espeak/espeak_voice_engine.h"
+#include "platform/espeak/null_audio_output.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // What a listener waits for: from play to the first position past 0, and from a seek to
 // playback past the seek target; through the player and through a bare libmpv handle with
 // the same options (null audio).
-#include "mpv_player.h"
-#include "tone_wav.h"
+#include "platform/mpv/mpv_player.h"
+#include "tests/platform/mpv/tone_wav.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

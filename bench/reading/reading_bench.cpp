@@ -1,19 +1,19 @@
 // Opening a long lesson with "阅读英语文本_句子重复": the opener in the main window (file
 // read, the lesson cut into sentences, the text box loaded, the plan started), beside the
 // text box loading the same file and nothing else.
-#include "dialogs.h"
-#include "fake_browser.h"
-#include "fake_clock.h"
-#include "fake_http.h"
-#include "fake_player.h"
-#include "fake_shell.h"
-#include "fake_voice.h"
-#include "frm_netplay.h"
-#include "reading/text_as_loaded.h"
-#include "reading/sentence_cutter.h"
-#include "rich_text_box.h"
-#include "runtime/settings.h"
-#include "runtime/text_file.h"
+#include "platform/dialogs.h"
+#include "platform/fake/fake_browser.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_http.h"
+#include "platform/fake/fake_player.h"
+#include "platform/fake/fake_shell.h"
+#include "platform/fake/fake_voice.h"
+#include "main/window/frm_netplay.h"
+#include "main/reading/text_as_loaded.h"
+#include "main/reading/sentence_cutter.h"
+#include "platform/widgets/rich_text_box.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/text_file.h"
 
 #include <QAction>
 #include <QApplication>

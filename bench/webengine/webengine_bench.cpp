@@ -1,8 +1,8 @@
 // Time from navigate to download-complete for a local GBK page, through the browser
 // adapter and through a bare view doing the same.
-#include "runtime/gbk_codec.h"
-#include "webengine_browser.h"
-#include "webengine_setup.h"
+#include "platform/runtime/gbk_codec.h"
+#include "platform/webengine/webengine_browser.h"
+#include "platform/webengine/webengine_setup.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -2,9 +2,9 @@
 // (our reader, then the editor's document), beside QTextEdit::setPlainText of the same
 // text, which is the least any load costs.
 
-#include "rich_text_box.h"
-#include "rtf_reader.h"
-#include "rtf_writer.h"
+#include "platform/widgets/rich_text_box.h"
+#include "platform/widgets/rtf_reader.h"
+#include "platform/widgets/rtf_writer.h"
 
 #include <QApplication>
 #include <QTextEdit>

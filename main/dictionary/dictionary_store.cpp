@@ -1,11 +1,11 @@
-#include "dictionary_store.h"
+#include "main/dictionary/dictionary_store.h"
 
-#include "dialogs.h"
-#include "runtime/record_file.h"
-#include "runtime/settings.h"
-#include "runtime/text_file.h"
-#include "runtime/vb_error.h"
-#include "runtime/vb_strings.h"
+#include "platform/dialogs.h"
+#include "platform/runtime/record_file.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/text_file.h"
+#include "platform/runtime/vb_error.h"
+#include "platform/runtime/vb_strings.h"
 #include "shared/error_reporter.h"
 #include "shared/shell_open.h"
 

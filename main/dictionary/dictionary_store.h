@@ -4,8 +4,8 @@
 // one word list at a time (numbered vocabulary files of word/meaning records).
 // Everything runs on the user-interface thread.
 
-#include "dictionary_types.h"
-#include "runtime/program_folder.h"
+#include "main/dictionary/dictionary_types.h"
+#include "platform/runtime/program_folder.h"
 
 #include <QString>
 #include <array>

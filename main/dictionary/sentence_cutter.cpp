@@ -1,10 +1,10 @@
 // The English example sentences inside a meaning, for the dictionary's reading plan.
 // Characters are classed by their code in the system code page: one-byte characters are
 // Western, two-byte characters Chinese, and the readers' punctuation joins either kind.
-#include "dictionary_store.h"
+#include "main/dictionary/dictionary_store.h"
 
-#include "runtime/conversions.h"
-#include "runtime/gbk_codec.h"
+#include "platform/runtime/conversions.h"
+#include "platform/runtime/gbk_codec.h"
 #include "shared/punctuation.h"
 
 #include <vector>

@@ -1,10 +1,10 @@
-#include "main_layout.h"
+#include "main/layout/main_layout.h"
 
-#include "browser.h"
-#include "context.h"
-#include "image_list.h"
-#include "rich_text_box.h"
-#include "twips.h"
+#include "platform/browser.h"
+#include "main/program/context.h"
+#include "platform/widgets/image_list.h"
+#include "platform/widgets/rich_text_box.h"
+#include "platform/widgets/twips.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "choice_lesson.h"
+#include "main/reading/choice_lesson.h"
 
-#include "reading_text.h"
+#include "main/reading/reading_text.h"
 
-#include "runtime/vb_error.h"
+#include "platform/runtime/vb_error.h"
 
 #include <algorithm>
 

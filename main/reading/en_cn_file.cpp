@@ -1,7 +1,7 @@
-#include "en_cn_file.h"
+#include "main/reading/en_cn_file.h"
 
-#include "runtime/record_file.h"
-#include "runtime/text_file.h"
+#include "platform/runtime/record_file.h"
+#include "platform/runtime/text_file.h"
 
 std::vector<en_cn_RECORD> parse_en_cn_records(const QString& fileText)
 {

@@ -1,8 +1,8 @@
-#include "item_texts.h"
+#include "main/reading/item_texts.h"
 
-#include "reading_filters.h"
-#include "reading_text.h"
-#include "show_filters.h"
+#include "main/reading/reading_filters.h"
+#include "main/reading/reading_text.h"
+#include "main/reading/show_filters.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // The four texts of the item being read: what the two labels show and what the two
 // voices speak. They are made at an item's first speaking and kept for the others.
 
-#include "choice_lesson.h"
-#include "en_cn_file.h"
-#include "mixed_lesson.h"
+#include "main/reading/choice_lesson.h"
+#include "main/reading/en_cn_file.h"
+#include "main/reading/mixed_lesson.h"
 
 #include <QString>
 #include <functional>

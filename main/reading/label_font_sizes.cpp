@@ -1,6 +1,6 @@
-#include "label_font_sizes.h"
+#include "main/reading/label_font_sizes.h"
 
-#include "word_tests.h"
+#include "main/reading/word_tests.h"
 
 #include <array>
 

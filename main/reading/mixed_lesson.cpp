@@ -1,9 +1,9 @@
-#include "mixed_lesson.h"
+#include "main/reading/mixed_lesson.h"
 
-#include "reading_text.h"
+#include "main/reading/reading_text.h"
 
-#include "runtime/gbk_codec.h"
-#include "runtime/vb_error.h"
+#include "platform/runtime/gbk_codec.h"
+#include "platform/runtime/vb_error.h"
 #include "shared/punctuation.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "not_read_list.h"
+#include "main/reading/not_read_list.h"
 
-#include "runtime/text_file.h"
-#include "runtime/vb_error.h"
+#include "platform/runtime/text_file.h"
+#include "platform/runtime/vb_error.h"
 
 void NotReadList::load(const QString& path)
 {

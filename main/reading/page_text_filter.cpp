@@ -1,8 +1,8 @@
-#include "page_text_filter.h"
+#include "main/reading/page_text_filter.h"
 
-#include "reading_text.h"
+#include "main/reading/reading_text.h"
 
-#include "runtime/gbk_codec.h"
+#include "platform/runtime/gbk_codec.h"
 
 QString net_EN_readflt_0(const QString& text)
 {

@@ -1,6 +1,6 @@
-#include "reading_aloud.h"
+#include "main/reading/reading_aloud.h"
 
-#include "context.h"
+#include "main/program/context.h"
 
 #include <QLabel>
 

@@ -3,10 +3,10 @@
 // and whole-text reading, made once by the window and reached through it. The pop-up
 // items that lead to other commands forward to them here.
 
-#include "plan_openers.h"
-#include "reading_loop.h"
-#include "reading_state.h"
-#include "whole_text_reading.h"
+#include "main/reading/plan_openers.h"
+#include "main/reading/reading_loop.h"
+#include "main/reading/reading_state.h"
+#include "main/reading/whole_text_reading.h"
 
 struct MainContext;
 

@@ -1,4 +1,4 @@
-#include "reading_counters.h"
+#include "main/reading/reading_counters.h"
 
 void advance_item(qint16& now, qint16 num)
 {

@@ -1,10 +1,10 @@
-#include "reading_filters.h"
+#include "main/reading/reading_filters.h"
 
-#include "reading_text.h"
-#include "show_filters.h"
+#include "main/reading/reading_text.h"
+#include "main/reading/show_filters.h"
 
-#include "runtime/conversions.h"
-#include "runtime/gbk_codec.h"
+#include "platform/runtime/conversions.h"
+#include "platform/runtime/gbk_codec.h"
 
 using reading_text::trimSpaces;
 

@@ -3,9 +3,9 @@
 // with the two not-read lists they consult, and the four dispatchers the reading plans
 // call with a filter number (only filter 0 exists; any other number gives "").
 
-#include "not_read_list.h"
+#include "main/reading/not_read_list.h"
 
-#include "runtime/program_folder.h"
+#include "platform/runtime/program_folder.h"
 
 #include <QString>
 

@@ -4,10 +4,10 @@
 // in the program-wide values. The counters, the sentence positions and the item texts
 // are program-wide (the transport buttons move them too).
 
-#include "choice_lesson.h"
-#include "en_cn_file.h"
-#include "mixed_lesson.h"
-#include "reading_filters.h"
+#include "main/reading/choice_lesson.h"
+#include "main/reading/en_cn_file.h"
+#include "main/reading/mixed_lesson.h"
+#include "main/reading/reading_filters.h"
 
 #include <array>
 #include <vector>

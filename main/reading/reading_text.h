@@ -1,8 +1,8 @@
 #pragma once
 // Small text rules the reading code shares.
 
-#include "runtime/vb_error.h"
-#include "runtime/vb_strings.h"
+#include "platform/runtime/vb_error.h"
+#include "platform/runtime/vb_strings.h"
 
 #include <QString>
 

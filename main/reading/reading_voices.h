@@ -2,9 +2,9 @@
 // The two readers as the reading code uses them: a reader that was never made (the
 // speech set-up failed) is run-time error 91, which the handlers trap like any other.
 
-#include "context.h"
-#include "runtime/vb_error.h"
-#include "voice.h"
+#include "main/program/context.h"
+#include "platform/runtime/vb_error.h"
+#include "platform/voice.h"
 
 namespace reading_voices {
 

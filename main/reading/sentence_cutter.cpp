@@ -1,6 +1,6 @@
-#include "sentence_cutter.h"
+#include "main/reading/sentence_cutter.h"
 
-#include "reading_text.h"
+#include "main/reading/reading_text.h"
 
 std::vector<read_record> cut_sentences(const QString& boxText)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Cuts a text into sentences for sentence reading.
 
-#include "main/globals.h"
+#include "main/program/globals.h"
 
 #include <QString>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "show_filters.h"
+#include "main/reading/show_filters.h"
 
-#include "reading_text.h"
+#include "main/reading/reading_text.h"
 
-#include "runtime/gbk_codec.h"
+#include "platform/runtime/gbk_codec.h"
 #include "shared/punctuation.h"
 
 #include <algorithm>

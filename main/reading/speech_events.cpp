@@ -1,4 +1,4 @@
-#include "speech_events.h"
+#include "main/reading/speech_events.h"
 
 RespeakSource respeak_source(bool tts_OK, bool tts_PAUSE, qint16 play_mod)
 {

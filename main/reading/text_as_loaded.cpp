@@ -1,6 +1,6 @@
-#include "text_as_loaded.h"
+#include "main/reading/text_as_loaded.h"
 
-#include "line_break_map.h"
+#include "platform/widgets/line_break_map.h"
 
 #include <QTextDocument>
 

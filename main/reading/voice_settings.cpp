@@ -1,13 +1,13 @@
-#include "voice_settings.h"
+#include "main/reading/voice_settings.h"
 
-#include "browser.h"
-#include "context.h"
-#include "dialogs.h"
-#include "rich_text_box.h"
-#include "runtime/settings.h"
-#include "runtime/vb_error.h"
+#include "platform/browser.h"
+#include "main/program/context.h"
+#include "platform/dialogs.h"
+#include "platform/widgets/rich_text_box.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/vb_error.h"
 #include "shared/error_reporter.h"
-#include "voice.h"
+#include "platform/voice.h"
 
 #include <QAction>
 #include <QComboBox>

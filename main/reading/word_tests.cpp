@@ -1,6 +1,6 @@
-#include "word_tests.h"
+#include "main/reading/word_tests.h"
 
-#include "reading_text.h"
+#include "main/reading/reading_text.h"
 
 bool get_ISword(const QString& text)
 {

@@ -1,11 +1,11 @@
-#include "shutdown.h"
+#include "main/shutdown/shutdown.h"
 
-#include "context.h"
-#include "dialogs.h"
-#include "farewell.h"
-#include "runtime/vb_error.h"
+#include "main/program/context.h"
+#include "platform/dialogs.h"
+#include "main/program/farewell.h"
+#include "platform/runtime/vb_error.h"
 #include "shared/handshake.h"
-#include "voice.h"
+#include "platform/voice.h"
 
 #include <QMainWindow>
 

@@ -1,9 +1,9 @@
-#include "program_start.h"
+#include "main/startup/program_start.h"
 
-#include "browser.h"
-#include "dialogs.h"
-#include "frm_netplay.h"
-#include "runtime/vb_error.h"
+#include "platform/browser.h"
+#include "platform/dialogs.h"
+#include "main/window/frm_netplay.h"
+#include "platform/runtime/vb_error.h"
 #include "shared/error_reporter.h"
 #include "shared/shell_open.h"
 

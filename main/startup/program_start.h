@@ -3,8 +3,8 @@
 // then runs. When the player cannot be made (or the first load steps fail) the user is
 // told to install it, its help page opens, and the program ends two seconds later.
 
-#include "context.h"
-#include "player.h"
+#include "main/program/context.h"
+#include "platform/player.h"
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
-#include "tray_and_level.h"
+#include "main/tray/tray_and_level.h"
 
-#include "context.h"
-#include "dialogs.h"
-#include "image_list.h"
-#include "runtime/settings.h"
+#include "main/program/context.h"
+#include "platform/dialogs.h"
+#include "platform/widgets/image_list.h"
+#include "platform/runtime/settings.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "curl_http.h"
+#include "platform/curl/curl_http.h"
 
 #include <QFile>
 #include <QFileInfo>

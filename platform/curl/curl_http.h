@@ -1,8 +1,8 @@
 #pragma once
 // The network fetches of the programs over libcurl, on the caller's thread.
 
-#include "http.h"
-#include "runtime/program_folder.h"
+#include "platform/http.h"
+#include "platform/runtime/program_folder.h"
 
 #include <chrono>
 

@@ -2,7 +2,7 @@
 // Where the voices' sound goes: a device with a buffer that drains as it plays. Used only
 // on the audio thread.
 
-#include "pcm_format.h"
+#include "platform/espeak/pcm_format.h"
 
 class AudioOutput {
 public:

@@ -1,6 +1,6 @@
-#include "audio_pump.h"
+#include "platform/espeak/audio_pump.h"
 
-#include "speech_queue.h"
+#include "platform/espeak/speech_queue.h"
 
 #include <QTimer>
 

@@ -3,7 +3,7 @@
 // every 10 ms hands it what the speech queue has ready, while anything is left to play.
 // It lives on its own thread, so speech goes on while the UI thread is busy.
 
-#include "audio_output.h"
+#include "platform/espeak/audio_output.h"
 
 #include <QObject>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "device_audio_output.h"
+#include "platform/espeak/device_audio_output.h"
 
 #include <QAudioSink>
 #include <QDebug>

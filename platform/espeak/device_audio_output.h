@@ -4,8 +4,8 @@
 // format change never reopens the device. When the device fails, speech goes on in real
 // time without sound, so that running state and events still behave.
 
-#include "audio_output.h"
-#include "null_audio_output.h"
+#include "platform/espeak/audio_output.h"
+#include "platform/espeak/null_audio_output.h"
 
 #include <QAudioDevice>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "espeak_synthesizer.h"
+#include "platform/espeak/espeak_synthesizer.h"
 
-#include "speech_queue.h"
-#include "viseme_map.h"
+#include "platform/espeak/speech_queue.h"
+#include "platform/espeak/viseme_map.h"
 
 #include <espeak-ng/speak_lib.h>
 

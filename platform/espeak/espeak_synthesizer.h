@@ -5,7 +5,7 @@
 // fed one sentence of one stream at a time from the speech queue. Its audio is converted to
 // the stream's voice format and then to the device format before it joins the queue.
 
-#include "pcm_format.h"
+#include "platform/espeak/pcm_format.h"
 
 #include <QList>
 #include <QString>

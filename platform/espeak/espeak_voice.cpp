@@ -1,8 +1,8 @@
-#include "espeak_voice.h"
+#include "platform/espeak/espeak_voice.h"
 
-#include "words_per_minute.h"
+#include "platform/espeak/words_per_minute.h"
 
-#include "runtime/vb_error.h"
+#include "platform/runtime/vb_error.h"
 
 EspeakVoice::EspeakVoice(std::shared_ptr<SpeechQueue> queue, QList<EspeakVoiceInfo> voices)
     : queue_(std::move(queue)), voices_(std::move(voices))

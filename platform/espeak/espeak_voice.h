@@ -2,9 +2,9 @@
 // A voice on espeak-ng: a handle with its own voice, rate, output format, pause state and
 // texts in the shared speech queue. Lives on the UI thread; its events arrive there.
 
-#include "espeak_synthesizer.h"
-#include "speech_queue.h"
-#include "voice.h"
+#include "platform/espeak/espeak_synthesizer.h"
+#include "platform/espeak/speech_queue.h"
+#include "platform/voice.h"
 
 #include <memory>
 

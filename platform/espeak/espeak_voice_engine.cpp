@@ -1,12 +1,12 @@
-#include "espeak_voice_engine.h"
+#include "platform/espeak/espeak_voice_engine.h"
 
-#include "audio_pump.h"
-#include "device_audio_output.h"
-#include "espeak_voice.h"
-#include "null_audio_output.h"
-#include "speech_queue.h"
+#include "platform/espeak/audio_pump.h"
+#include "platform/espeak/device_audio_output.h"
+#include "platform/espeak/espeak_voice.h"
+#include "platform/espeak/null_audio_output.h"
+#include "platform/espeak/speech_queue.h"
 
-#include "runtime/vb_error.h"
+#include "platform/runtime/vb_error.h"
 
 #include <QDebug>
 #include <QMediaDevices>

@@ -3,9 +3,9 @@
 // libespeak-ng and an audio thread that owns the output, shared by all its voices. Only
 // one engine may run in a process at a time (the library is global).
 
-#include "audio_output.h"
-#include "espeak_synthesizer.h"
-#include "voice.h"
+#include "platform/espeak/audio_output.h"
+#include "platform/espeak/espeak_synthesizer.h"
+#include "platform/voice.h"
 
 #include <QThread>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "null_audio_output.h"
+#include "platform/espeak/null_audio_output.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // that speech takes as long (or as little) as it would on a device. Where no audio device
 // exists (a headless machine), voices play into this.
 
-#include "audio_output.h"
+#include "platform/espeak/audio_output.h"
 
 #include <QElapsedTimer>
 

@@ -1,4 +1,4 @@
-#include "pcm_converter.h"
+#include "platform/espeak/pcm_converter.h"
 
 #include <QtEndian>
 #include <algorithm>

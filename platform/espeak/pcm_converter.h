@@ -4,7 +4,7 @@
 // are averaged into mono) and sample type. n input frames at rate a give ceil(n * b / a)
 // output frames at rate b, however the input is cut into chunks.
 
-#include "pcm_format.h"
+#include "platform/espeak/pcm_format.h"
 
 #include <QByteArray>
 #include <vector>

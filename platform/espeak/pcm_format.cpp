@@ -1,4 +1,4 @@
-#include "pcm_format.h"
+#include "platform/espeak/pcm_format.h"
 
 int PcmFormat::bytesPerSample() const
 {

@@ -1,6 +1,6 @@
-#include "speech_queue.h"
+#include "platform/espeak/speech_queue.h"
 
-#include "audio_output.h"
+#include "platform/espeak/audio_output.h"
 
 #include <algorithm>
 

@@ -9,9 +9,9 @@
 // ahead of what is playing, so purge and skip only ever throw away a little work.
 // Events are posted to each voice's thread when the audio they belong to has played.
 
-#include "pcm_converter.h"
-#include "pcm_format.h"
-#include "speech_text.h"
+#include "platform/espeak/pcm_converter.h"
+#include "platform/espeak/pcm_format.h"
+#include "platform/espeak/speech_text.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "speech_text.h"
+#include "platform/espeak/speech_text.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "viseme_map.h"
+#include "platform/espeak/viseme_map.h"
 
 #include <QHash>
 

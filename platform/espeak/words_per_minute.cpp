@@ -1,4 +1,4 @@
-#include "words_per_minute.h"
+#include "platform/espeak/words_per_minute.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "fake_browser.h"
+#include "platform/fake/fake_browser.h"
 
-#include "runtime/vb_error.h"
+#include "platform/runtime/vb_error.h"
 
 #include <QWidget>
 

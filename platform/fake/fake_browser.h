@@ -3,7 +3,7 @@
 // that lasts until the test calls finishLoad(); body text requests are answered when
 // the test calls answerBodyTextRequests().
 
-#include "browser.h"
+#include "platform/browser.h"
 
 #include <QHash>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clock.h"
-#include "random.h"
+#include "platform/clock.h"
+#include "platform/random.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
-#include "fake_dialogs.h"
+#include "platform/fake/fake_dialogs.h"
 
-#include "runtime/vb_error.h"
+#include "platform/runtime/vb_error.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // buttons and answers still unused when the fake goes away. A box with only an OK button
 // needs no script: it takes a scripted answer only when the next one is Ok.
 
-#include "dialogs.h"
+#include "platform/dialogs.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "fake_http.h"
+#include "platform/fake/fake_http.h"
 
 void FakeHttp::answer(const QString& url, const QByteArray& body, const QString& contentType)
 {

@@ -2,7 +2,7 @@
 // Network fetches answered from a table of addresses. Every request is logged; an
 // address without an answer fails as a missing page would.
 
-#include "http.h"
+#include "platform/http.h"
 
 #include <QHash>
 #include <QList>

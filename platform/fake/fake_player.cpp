@@ -1,4 +1,4 @@
-#include "fake_player.h"
+#include "platform/fake/fake_player.h"
 
 #include <QWidget>
 

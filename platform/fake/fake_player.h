@@ -3,7 +3,7 @@
 // the clip has loaded (and how long it is), when it fails, and how much playing time passes.
 // Every command is recorded in order; the fields may also be set directly.
 
-#include "player.h"
+#include "platform/player.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 // A shell that records what it was asked to open or start and answers as scripted.
 
-#include "shell.h"
+#include "platform/shell.h"
 
 #include <QStringList>
 

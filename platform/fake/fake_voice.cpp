@@ -1,6 +1,6 @@
-#include "fake_voice.h"
+#include "platform/fake/fake_voice.h"
 
-#include "runtime/vb_error.h"
+#include "platform/runtime/vb_error.h"
 
 void FakeVoice::setVoice(int index)
 {

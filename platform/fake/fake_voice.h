@@ -4,7 +4,7 @@
 // given; the test sets its running state and fires its events. A FakeVoiceEngine makes
 // FakeVoices with a scripted voice list, or fails to start.
 
-#include "voice.h"
+#include "platform/voice.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "mpv_player.h"
+#include "platform/mpv/mpv_player.h"
 
-#include "mpv_video_widget.h"
-#include "player_control_panel.h"
-#include "player_status_bar.h"
+#include "platform/mpv/mpv_video_widget.h"
+#include "platform/mpv/player_control_panel.h"
+#include "platform/mpv/player_status_bar.h"
 
 #include <QVBoxLayout>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "mpv_video_widget.h"
+#include "platform/mpv/mpv_video_widget.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>

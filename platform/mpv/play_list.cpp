@@ -1,4 +1,4 @@
-#include "play_list.h"
+#include "platform/mpv/play_list.h"
 
 #include <QRegularExpression>
 

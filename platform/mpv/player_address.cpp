@@ -1,6 +1,6 @@
-#include "player_address.h"
+#include "platform/mpv/player_address.h"
 
-#include "player.h"
+#include "platform/player.h"
 
 #include <QFileInfo>
 #include <QUrl>

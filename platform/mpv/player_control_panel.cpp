@@ -1,6 +1,6 @@
-#include "player_control_panel.h"
+#include "platform/mpv/player_control_panel.h"
 
-#include "player.h"
+#include "platform/player.h"
 
 #include <QHBoxLayout>
 #include <QSlider>

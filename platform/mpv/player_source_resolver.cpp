@@ -1,9 +1,9 @@
-#include "player_source_resolver.h"
+#include "platform/mpv/player_source_resolver.h"
 
-#include "play_list.h"
-#include "player.h"
-#include "player_address.h"
-#include "runtime/gbk_codec.h"
+#include "platform/mpv/play_list.h"
+#include "platform/player.h"
+#include "platform/mpv/player_address.h"
+#include "platform/runtime/gbk_codec.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "player_status_bar.h"
+#include "platform/mpv/player_status_bar.h"
 
-#include "player.h"
+#include "platform/player.h"
 
 namespace {
 

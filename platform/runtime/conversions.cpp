@@ -1,6 +1,6 @@
-#include "conversions.h"
+#include "platform/runtime/conversions.h"
 
-#include "vb_error.h"
+#include "platform/runtime/vb_error.h"
 
 #include <QLocale>
 #include <cmath>

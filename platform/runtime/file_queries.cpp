@@ -1,4 +1,4 @@
-#include "file_queries.h"
+#include "platform/runtime/file_queries.h"
 
 #include <QDir>
 #include <QFileInfo>

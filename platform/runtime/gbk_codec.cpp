@@ -1,4 +1,4 @@
-#include "gbk_codec.h"
+#include "platform/runtime/gbk_codec.h"
 
 #include <array>
 #include <iconv.h>

@@ -1,6 +1,6 @@
-#include "program_folder.h"
+#include "platform/runtime/program_folder.h"
 
-#include "file_queries.h"
+#include "platform/runtime/file_queries.h"
 
 #include <QCoreApplication>
 #include <QDir>

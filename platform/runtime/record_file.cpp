@@ -1,7 +1,7 @@
-#include "record_file.h"
+#include "platform/runtime/record_file.h"
 
-#include "conversions.h"
-#include "vb_error.h"
+#include "platform/runtime/conversions.h"
+#include "platform/runtime/vb_error.h"
 
 namespace records {
 namespace {

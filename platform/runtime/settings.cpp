@@ -1,4 +1,4 @@
-#include "settings.h"
+#include "platform/runtime/settings.h"
 
 #include <QSettings>
 #include <QUrl>

@@ -4,7 +4,7 @@
 // overridden by the read-only file "配置/settings.ini" of the program folder.
 // Nothing ever writes that file.
 
-#include "program_folder.h"
+#include "platform/runtime/program_folder.h"
 
 #include <QHash>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "text_file.h"
+#include "platform/runtime/text_file.h"
 
-#include "file_queries.h"
-#include "gbk_codec.h"
-#include "vb_error.h"
+#include "platform/runtime/file_queries.h"
+#include "platform/runtime/gbk_codec.h"
+#include "platform/runtime/vb_error.h"
 
 #include <QDir>
 #include <QFile>

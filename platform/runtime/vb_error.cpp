@@ -1,4 +1,4 @@
-#include "vb_error.h"
+#include "platform/runtime/vb_error.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
-#include "desktop_shell.h"
+#include "platform/shell/desktop_shell.h"
 
-#include "open_target.h"
+#include "platform/shell/open_target.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

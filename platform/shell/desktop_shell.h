@@ -2,7 +2,7 @@
 // The shell on a Linux desktop: the default handler through the desktop's URL opener,
 // programs started directly.
 
-#include "shell.h"
+#include "platform/shell.h"
 
 class DesktopShell : public IShell {
 public:

@@ -1,6 +1,6 @@
-#include "open_target.h"
+#include "platform/shell/open_target.h"
 
-#include "runtime/file_queries.h"
+#include "platform/runtime/file_queries.h"
 
 #include <QFileInfo>
 

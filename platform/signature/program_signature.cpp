@@ -1,4 +1,4 @@
-#include "program_signature.h"
+#include "platform/signature/program_signature.h"
 
 #include <openssl/err.h>
 #include <openssl/evp.h>

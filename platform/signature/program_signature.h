@@ -3,8 +3,8 @@
 // 64 raw bytes at the program's address + ".sig", checked against the publisher's public
 // key from the settings. Without a key no program passes.
 
-#include "http.h"
-#include "runtime/settings.h"
+#include "platform/http.h"
+#include "platform/runtime/settings.h"
 
 #include <QByteArray>
 #include <QString>

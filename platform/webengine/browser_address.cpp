@@ -1,7 +1,7 @@
-#include "browser_address.h"
+#include "platform/webengine/browser_address.h"
 
-#include "browser.h"
-#include "runtime/vb_error.h"
+#include "platform/browser.h"
+#include "platform/runtime/vb_error.h"
 
 #include <QDir>
 #include <QFileInfo>

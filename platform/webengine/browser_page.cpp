@@ -1,6 +1,6 @@
-#include "browser_page.h"
+#include "platform/webengine/browser_page.h"
 
-#include "browser_address.h"
+#include "platform/webengine/browser_address.h"
 
 #include <QTimer>
 #include <QWebEngineNewWindowRequest>

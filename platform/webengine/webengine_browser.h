@@ -3,7 +3,7 @@
 // off-the-record profile. The adapter deletes the page before the profile; it must
 // itself be deleted before the application object.
 
-#include "browser.h"
+#include "platform/browser.h"
 
 #include <QPointer>
 #include <QUrl>

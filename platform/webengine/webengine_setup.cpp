@@ -1,4 +1,4 @@
-#include "webengine_setup.h"
+#include "platform/webengine/webengine_setup.h"
 
 #include <QCoreApplication>
 #include <unistd.h>

@@ -1,6 +1,6 @@
-#include "code_pages.h"
+#include "platform/widgets/code_pages.h"
 
-#include "runtime/gbk_codec.h"
+#include "platform/runtime/gbk_codec.h"
 
 #include <QStringDecoder>
 

@@ -1,4 +1,4 @@
-#include "dialog_text.h"
+#include "platform/widgets/dialog_text.h"
 
 namespace dialogtext {
 

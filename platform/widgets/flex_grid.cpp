@@ -1,7 +1,7 @@
-#include "flex_grid.h"
+#include "platform/widgets/flex_grid.h"
 
-#include "twips.h"
-#include "runtime/vb_error.h"
+#include "platform/widgets/twips.h"
+#include "platform/runtime/vb_error.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>

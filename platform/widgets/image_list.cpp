@@ -1,6 +1,6 @@
-#include "image_list.h"
+#include "platform/widgets/image_list.h"
 
-#include "runtime/vb_error.h"
+#include "platform/runtime/vb_error.h"
 
 #include <QHash>
 #include <QPainter>

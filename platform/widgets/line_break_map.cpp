@@ -1,4 +1,4 @@
-#include "line_break_map.h"
+#include "platform/widgets/line_break_map.h"
 
 #include <algorithm>
 

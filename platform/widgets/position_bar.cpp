@@ -1,6 +1,6 @@
-#include "position_bar.h"
+#include "platform/widgets/position_bar.h"
 
-#include "twips.h"
+#include "platform/widgets/twips.h"
 
 #include <QPainter>
 #include <algorithm>

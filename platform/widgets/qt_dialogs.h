@@ -2,7 +2,7 @@
 // Message boxes, input boxes and file dialogs on Qt. Each box is built by a make...
 // function and then shown modal; tests look at the built boxes without showing them.
 
-#include "dialogs.h"
+#include "platform/dialogs.h"
 
 #include <QMessageBox>
 #include <QPointer>

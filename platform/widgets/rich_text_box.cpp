@@ -1,9 +1,9 @@
-#include "rich_text_box.h"
+#include "platform/widgets/rich_text_box.h"
 
-#include "rtf_reader.h"
-#include "rtf_writer.h"
-#include "runtime/text_file.h"
-#include "runtime/vb_error.h"
+#include "platform/widgets/rtf_reader.h"
+#include "platform/widgets/rtf_writer.h"
+#include "platform/runtime/text_file.h"
+#include "platform/runtime/vb_error.h"
 
 #include <QContextMenuEvent>
 #include <QMimeData>

@@ -8,7 +8,7 @@
 // attribute; the setters act on the selection, or at the caret (the next inserted text
 // takes them) when nothing is selected. "Visible" is !isHidden().
 
-#include "line_break_map.h"
+#include "platform/widgets/line_break_map.h"
 
 #include <QColor>
 #include <QTextCharFormat>

@@ -1,4 +1,4 @@
-#include "rtf_document.h"
+#include "platform/widgets/rtf_document.h"
 
 void RtfDocument::append(const QString& text, const RtfCharFormat& format)
 {

@@ -1,6 +1,6 @@
-#include "rtf_reader.h"
+#include "platform/widgets/rtf_reader.h"
 
-#include "code_pages.h"
+#include "platform/widgets/code_pages.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -4,7 +4,7 @@
 // pictures, fields) is acted on. Unknown destinations are skipped; unknown control words
 // are ignored.
 
-#include "rtf_document.h"
+#include "platform/widgets/rtf_document.h"
 
 #include <QString>
 

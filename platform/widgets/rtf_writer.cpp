@@ -1,6 +1,6 @@
-#include "rtf_writer.h"
+#include "platform/widgets/rtf_writer.h"
 
-#include "runtime/gbk_codec.h"
+#include "platform/runtime/gbk_codec.h"
 
 #include <QList>
 #include <algorithm>

@@ -3,7 +3,7 @@
 // colour table, runs with colour, size, bold, underline and strike, \par for every line
 // break, GBK characters as \'hh pairs and any other character as \uN? so none is lost.
 
-#include "rtf_document.h"
+#include "platform/widgets/rtf_document.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "vb_color.h"
+#include "platform/widgets/vb_color.h"
 
 #include <QGuiApplication>
 

@@ -2,17 +2,17 @@
 // A main window on fakes in a temporary program folder, with its own lock folder, a
 // 1024 x 768 screen, and the program's waits and end recorded instead of run.
 
-#include "fake_browser.h"
-#include "fake_clock.h"
-#include "fake_dialogs.h"
-#include "fake_http.h"
-#include "fake_player.h"
-#include "fake_shell.h"
-#include "fake_voice.h"
-#include "frm_netplay.h"
-#include "runtime/settings.h"
+#include "platform/fake/fake_browser.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_dialogs.h"
+#include "platform/fake/fake_http.h"
+#include "platform/fake/fake_player.h"
+#include "platform/fake/fake_shell.h"
+#include "platform/fake/fake_voice.h"
+#include "main/window/frm_netplay.h"
+#include "platform/runtime/settings.h"
 #include "shared/handshake.h"
-#include "support/temp_program_folder.h"
+#include "tests/support/temp_program_folder.h"
 
 #include <QTemporaryDir>
 #include <functional>

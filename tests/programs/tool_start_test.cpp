@@ -1,8 +1,8 @@
 // The tools as processes: a copy of each built tool in a folder of its own, with its own
 // lock folder, so the single-instance and folder checks meet only these copies.
-#include "runtime/program_folder.h"
+#include "platform/runtime/program_folder.h"
 #include "shared/handshake.h"
-#include "support/temp_program_folder.h"
+#include "tests/support/temp_program_folder.h"
 
 #include <QElapsedTimer>
 #include <QFile>

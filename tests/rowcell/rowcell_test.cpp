@@ -1,9 +1,9 @@
 // The row-cell code viewer: codes of the code table, the four-character limit and the
 // exit question with its saying.
-#include "exit_sayings.h"
-#include "fake_clock.h"
-#include "fake_dialogs.h"
-#include "form1.h"
+#include "rowcell/exit_sayings.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_dialogs.h"
+#include "rowcell/form1.h"
 
 #include <QLabel>
 #include <QLineEdit>

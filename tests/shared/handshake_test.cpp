@@ -1,5 +1,5 @@
 #include "shared/handshake.h"
-#include "support/temp_program_folder.h"
+#include "tests/support/temp_program_folder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "runtime/vb_error.h"
+#include "platform/runtime/vb_error.h"
 #include "shared/file_names.h"
 #include "shared/list_entry.h"
 #include "shared/punctuation.h"
-#include "support/temp_program_folder.h"
+#include "tests/support/temp_program_folder.h"
 
 #include <gtest/gtest.h>
 #include <functional>

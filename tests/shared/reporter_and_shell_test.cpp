@@ -1,10 +1,10 @@
-#include "fake_dialogs.h"
-#include "fake_shell.h"
-#include "open_target.h"
-#include "runtime/vb_error.h"
+#include "platform/fake/fake_dialogs.h"
+#include "platform/fake/fake_shell.h"
+#include "platform/shell/open_target.h"
+#include "platform/runtime/vb_error.h"
 #include "shared/error_reporter.h"
 #include "shared/shell_open.h"
-#include "support/temp_program_folder.h"
+#include "tests/support/temp_program_folder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

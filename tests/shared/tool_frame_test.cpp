@@ -1,8 +1,8 @@
-#include "fake_dialogs.h"
+#include "platform/fake/fake_dialogs.h"
 #include "shared/handshake.h"
 #include "shared/single_instance.h"
 #include "shared/tool_frame.h"
-#include "support/temp_program_folder.h"
+#include "tests/support/temp_program_folder.h"
 
 #include <QFile>
 #include <QSysInfo>

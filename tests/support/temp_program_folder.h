@@ -2,8 +2,8 @@
 // A throw-away program folder with the data folders, and fixture files written as
 // GBK bytes from literals in the test source.
 
-#include "runtime/gbk_codec.h"
-#include "runtime/program_folder.h"
+#include "platform/runtime/gbk_codec.h"
+#include "platform/runtime/program_folder.h"
 
 #include <QDir>
 #include <QFile>

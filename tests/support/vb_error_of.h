@@ -1,7 +1,7 @@
 #pragma once
 // The number of the run-time error a call raises, 0 when it raises none.
 
-#include "runtime/vb_error.h"
+#include "platform/runtime/vb_error.h"
 
 #include <functional>
 

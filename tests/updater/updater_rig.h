@@ -3,14 +3,14 @@
 // a program folder holding the main program, and either the real fetches against a
 // loopback update server or scripted ones.
 
-#include "fake_dialogs.h"
-#include "fake_shell.h"
-#include "flex_grid.h"
-#include "frm_updata.h"
-#include "http.h"
-#include "program_signature.h"
+#include "platform/fake/fake_dialogs.h"
+#include "platform/fake/fake_shell.h"
+#include "platform/widgets/flex_grid.h"
+#include "updater/frm_updata.h"
+#include "platform/http.h"
+#include "platform/signature/program_signature.h"
 #include "shared/handshake.h"
-#include "support/temp_program_folder.h"
+#include "tests/support/temp_program_folder.h"
 
 #include <QTemporaryDir>
 #include <memory>

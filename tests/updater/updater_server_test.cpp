@@ -1,9 +1,9 @@
 // The updater against a loopback update server with the real fetches: what it lists,
 // when it downloads, and that a failed download changes nothing.
-#include "curl_http.h"
-#include "support/temp_program_folder.h"
-#include "update_server_fixture.h"
-#include "updater_rig.h"
+#include "platform/curl/curl_http.h"
+#include "tests/support/temp_program_folder.h"
+#include "tests/support/update_server/update_server_fixture.h"
+#include "tests/updater/updater_rig.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,0 +1,216 @@
+#include "main/tools/tools_menu.h"
+
+#include "platform/dialogs.h"
+#include "platform/signature/program_signature.h"
+#include "platform/runtime/conversions.h"
+#include "platform/runtime/file_queries.h"
+#include "platform/runtime/vb_error.h"
+#include "shared/error_reporter.h"
+#include "shared/handshake.h"
+#include "shared/program_download.h"
+#include "shared/server_files.h"
+#include "shared/tool_list.h"
+#include "platform/shell.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+const QString kUpdaterFile = QStringLiteral("Upgrix.exe");
+const QString kUpdater = QStringLiteral("Upgrix");
+
+// A version text as an Integer: empty counts as 0; anything else must be a number.
+qint16 versionNumber(const QString& text) { return text.isEmpty() ? 0 : vb::cInt(text); }
+
+}  // namespace
+
+ToolsMenu::ToolsMenu(QMenu* menu, Services services) : menu_(menu), s_(std::move(services))
+{
+    entry(0)->setText(kUpdater);
+}
+
+QAction* ToolsMenu::entry(int index)
+{
+    while (entries_.size() <= index) {
+        const int i = static_cast<int>(entries_.size());
+        QAction* action = menu_->addAction(QString());
+        QObject::connect(action, &QAction::triggered, menu_, [this, i] { menu_toviktool0_Click(i); });
+        entries_.append(action);
+    }
+    return entries_[index];
+}
+
+QString ToolsMenu::tempFile() const { return s_.folder.path(QStringLiteral("帮助/tempPAGE1.TXT")); }
+
+QString ToolsMenu::programPath(const QString& fileName) const
+{
+    return s_.folder.path(localProgramName(fileName));
+}
+
+void ToolsMenu::load_tovik_tool()
+{
+    const QString temp = tempFile();
+    try {
+        emptyFileIfPresent(temp);
+        QString text;
+        if (tool_download_FILE(s_.http, s_.toolHost + QStringLiteral("toviktool/toviktool0.txt"), temp, &text) == 0) {
+            emptyFileIfPresent(temp);
+            return;
+        }
+        QList<tool_REC> rows;
+        for (const ToolBlock& b : parseToolList(text)) {
+            if (!b.bareNames)
+                continue;
+            rows.append({b.caption, b.serverAddress, b.serverVersion, b.fileName, 0, {}, {}});
+            entry(static_cast<int>(rows.size()))->setText(b.caption);
+        }
+        tool_LIST = rows;
+        const int n = tool_NUM();
+        if (n == 0)
+            s_.dialogs.messageBox(QStringLiteral("装人Tovik工具失败!\r\n请确保已经连网\r\n然后点<工具><重新装人工具>菜单"),
+                                  MsgButtons::Ok, MsgIcon::Critical);
+        entry(n + 1)->setText(QStringLiteral("重新装人工具"));
+        while (entries_.size() > n + 2)
+            delete entries_.takeLast();
+        check_tool();
+    } catch (const std::exception&) {
+        // The load ends quietly; the menu keeps what it had.
+    }
+    emptyFileIfPresent(temp);
+}
+
+void ToolsMenu::check_tool()
+{
+    try {
+        for (tool_REC& t : tool_LIST) {
+            t.installed = files::fileExists(programPath(t.fileName)) ? 1 : 0;
+            t.localVersion = QString::number(check_ver(s_.folder.verFile(t.caption)));
+            t.runState = check_run(s_.folder.runFile(t.caption));
+        }
+    } catch (const vb::VbError& e) {
+        s_.dialogs.messageBox(e.description());
+    }
+}
+
+bool ToolsMenu::ask(const QString& question)
+{
+    return s_.dialogs.messageBox(question, MsgButtons::YesNo) == MsgResult::Yes;
+}
+
+void ToolsMenu::start(const QString& path) { s_.shell.startProgram(path); }
+
+void ToolsMenu::menu_toviktool0_Click(int index)
+{
+    if (index == tool_NUM() + 1) {
+        load_tovik_tool();
+        return;
+    }
+    try {
+        if (index == 0)
+            chooseUpdater();
+        else if (index >= 1 && index <= tool_NUM())
+            chooseTool(index);
+    } catch (const vb::VbError& e) {
+        if (index == 0)
+            up_CHECKED = false;
+        emptyFileIfPresent(tempFile());
+        s_.reporter.report(1, e, QString());
+        return;
+    }
+    emptyFileIfPresent(tempFile());
+}
+
+void ToolsMenu::chooseUpdater()
+{
+    const QString exe = programPath(kUpdaterFile);
+    const QString url = s_.toolHost + QStringLiteral("toviktool/tovikup.exe");
+    if (!files::fileExists(exe)) {
+        if (ask(QStringLiteral("Upgrix.exe 并不存在！\r\n要到Tovik服务器下载么?")) && net_download_tool(0, url, exe, kUpdaterFile))
+            up_CHECKED = true;
+        return;
+    }
+    if (up_CHECKED) {
+        start(exe);
+        return;
+    }
+    const qint16 local = check_ver(s_.folder.verFile(kUpdater));
+    const QString running = check_run(s_.folder.runFile(kUpdater));
+    const qint16 server = check_web_upver(s_.http, s_.toolHost + QStringLiteral("toviktool/upver.txt"), tempFile());
+    if (server <= local) {
+        if (server != 0)
+            up_CHECKED = true;
+        start(exe);
+        return;
+    }
+    if (!ask(QStringLiteral("对于程序<Upgrix.exe>\r\nTovik网站上有更新的版本\r\n要下载最新的版本么？"))) {
+        start(exe);
+        return;
+    }
+    if (running == QLatin1String("1")) {
+        s_.dialogs.messageBox(QStringLiteral("Upgrix.exe\r\n已经运行\r\n关闭后才能更新"), MsgButtons::Ok, MsgIcon::Critical);
+        return;
+    }
+    // Only a program that is in place counts as checked and gets its version recorded.
+    if (net_download_tool(0, url, exe, kUpdaterFile)) {
+        up_CHECKED = true;
+        set_ver(s_.folder.verFile(kUpdater), server);
+    }
+}
+
+void ToolsMenu::chooseTool(int k)
+{
+    const tool_REC& t = tool_LIST[k - 1];
+    const QString exe = programPath(t.fileName);
+    const QString url = s_.toolHost + t.serverAddress;
+    if (files::fileExists(exe)) {
+        if (versionNumber(t.serverVersion) <= versionNumber(t.localVersion)) {
+            start(exe);
+            return;
+        }
+        if (!ask(QStringLiteral("对于程序<") + t.fileName + QStringLiteral(">\r\nTovik网站上有更新的版本\r\n要下载最新的版本么？"))) {
+            start(exe);
+            return;
+        }
+        if (check_run(s_.folder.runFile(t.caption)) != QLatin1String("0")) {
+            s_.dialogs.messageBox(t.fileName + QStringLiteral("\r\n已经运行\r\n关闭后才能更新"), MsgButtons::Ok, MsgIcon::Critical);
+            return;
+        }
+        net_download_tool(k, url, exe, t.fileName);
+        return;
+    }
+    if (ask(QStringLiteral("<") + t.fileName + QStringLiteral(">并不存在！\r\n要到Tovik服务器下载么?")))
+        net_download_tool(k, url, exe, t.fileName);
+}
+
+bool ToolsMenu::net_download_tool(int index, const QString& url, const QString& target, const QString& fileName)
+{
+    // A server version that is no number is reported before anything is fetched, so a
+    // program is never put in place without its version.
+    const qint16 newVersion = index >= 1 ? versionNumber(tool_LIST[index - 1].serverVersion) : 0;
+    QAction* action = entry(index);
+    action->setEnabled(false);
+    const ProgramDownload result = downloadProgram(s_.http, s_.signature, url, target);
+    action->setEnabled(true);
+    if (!result.ok) {
+        if (index >= 1)
+            tool_LIST[index - 1].installed = 0;
+        s_.dialogs.messageBox(QStringLiteral("升级失败!"), MsgButtons::Ok, MsgIcon::Critical);
+        return false;
+    }
+    s_.dialogs.messageBox(fileName + QStringLiteral("\r\n升级成功！"));
+    if (index >= 1) {
+        tool_REC& t = tool_LIST[index - 1];
+        t.installed = 1;
+        t.localVersion = t.serverVersion;
+        set_ver(s_.folder.verFile(t.caption), newVersion);
+    }
+    return true;
+}
+
+void ToolsMenu::menu_rowcell_Click()
+{
+    const QString viewer = s_.folder.path(QStringLiteral("Rowcell"));
+    if (!files::fileExists(viewer) || !s_.shell.startProgram(viewer))
+        s_.reporter.report(1, vb::VbError(vb::kFileNotFound), QString());
+}

@@ -1,0 +1,180 @@
+// The program's entry with its player-failure path, and the exit path with its
+// question, farewell, goodbye and end.
+#include "main/program/farewell.h"
+#include "tests/main/main_window_fixture.h"
+#include "main/shutdown/shutdown.h"
+#include "main/startup/program_start.h"
+
+#include <QAction>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Dialogs that also note what the run file said when each box appeared.
+class RunFileWatchingDialogs : public FakeDialogs {
+public:
+    QString runFile;
+    QStringList runFileAtBox;
+
+    MsgResult messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) override
+    {
+        runFileAtBox << check_run(runFile);
+        return FakeDialogs::messageBox(text, buttons, icon, title);
+    }
+};
+
+struct Exiting : MainWindowFixture {
+    RunFileWatchingDialogs watching;
+
+    Exiting()
+    {
+        watching.runFile = tmp.folder().runFile(QStringLiteral("Tovik"));
+        w = std::make_unique<Frm_netplay>(MainServices{voices, player, browser, http, watching, shell, clock, random,
+                                                       settings, tmp.folder(), locks.path(),
+                                                       [] { return QSize(1024, 768); }, ended.end()});
+        w->Form_Load();
+        eVoice().calls.clear();
+    }
+};
+
+const QString kQuestion = QStringLiteral("将要退出：\r\nTovik(Ver5.89)\r\n你也许要做保存工作\r\n真的要退出么？");
+
+TEST(ExitPath, NoKeepsEverything)
+{
+    Exiting t;
+    t.watching.answerMessage(MsgResult::No);
+    EXPECT_FALSE(t.w->close());
+    EXPECT_EQ(t.watching.messages(), QStringList{kQuestion});
+    EXPECT_EQ(t.watching.calls().first().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(t.watching.calls().first().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(t.runFile(), "1");
+    EXPECT_TRUE(t.eVoice().calls.isEmpty());
+    EXPECT_TRUE(t.ended.waits.empty());
+    EXPECT_EQ(t.ended.exits, 0);
+    EXPECT_FALSE(t.w->shutdown().exiting());
+}
+
+TEST(ExitPath, YesWritesZeroShowsASayingSpeaksAGoodbyeAndEnds)
+{
+    Exiting t;
+    t.watching.answerMessage(MsgResult::Yes);
+    t.ui().menus.menu_exit->trigger();
+
+    // The run file says "0" before the farewell box appears.
+    EXPECT_EQ(t.watching.runFileAtBox, (QStringList{"1", "0"}));
+    ASSERT_EQ(t.watching.messages().size(), 2);
+    const FakeDialogs::Call& farewell = t.watching.calls().at(1);
+    EXPECT_EQ(farewell.text, numberedSayings().first());
+    EXPECT_TRUE(farewell.text.startsWith(QStringLiteral("\r\n")));
+    EXPECT_EQ(farewell.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(t.eVoice().calls, (QStringList{"purge", "speak " + goodbyePhrases().first()}));
+
+    // The goodbye is heard for two seconds; another close request meanwhile is ignored.
+    ASSERT_EQ(t.ended.waits.size(), 1u);
+    EXPECT_EQ(t.ended.waits.front().first, 2);
+    EXPECT_EQ(t.ended.exits, 0);
+    t.ui().menus.menu_outtovik->trigger();
+    EXPECT_EQ(t.watching.messages().size(), 2);
+
+    QPointer<FakeVoice> english = &t.eVoice();
+    t.ended.finishWait();
+    EXPECT_TRUE(english.isNull());  // released
+    EXPECT_EQ(t.ended.exits, 1);
+    EXPECT_TRUE(t.w->endedAtOnce());
+    EXPECT_EQ(t.runFile(), "0");
+}
+
+TEST(ExitPath, WithoutSpeechItEndsRightAfterTheFarewell)
+{
+    Exiting t;
+    t.w.reset();
+    t.voices.failToStart = true;
+    t.watching.answerMessage(MsgResult::No);  // the load's install question
+    t.w = std::make_unique<Frm_netplay>(MainServices{t.voices, t.player, t.browser, t.http, t.watching, t.shell,
+                                                     t.clock, t.random, t.settings, t.tmp.folder(), t.locks.path(),
+                                                     [] { return QSize(1024, 768); }, t.ended.end()});
+    t.w->Form_Load();
+    t.watching.clear();
+    t.watching.answerMessage(MsgResult::Yes);
+    t.w->close();
+    EXPECT_EQ(t.watching.messages().size(), 2);
+    EXPECT_TRUE(t.ended.waits.empty());
+    EXPECT_EQ(t.ended.exits, 1);
+    EXPECT_EQ(t.runFile(), "0");
+}
+
+TEST(ExitPath, AFailingGoodbyeIsShownAndTheProgramStillEnds)
+{
+    Exiting t;
+    t.w->context().eVoice.reset();  // a reader that is gone
+    t.watching.answerMessage(MsgResult::Yes);
+    t.w->close();
+    ASSERT_EQ(t.watching.messages().size(), 3);
+    EXPECT_EQ(t.watching.messages().last(), QStringLiteral("对象变量或 With 块变量未设置"));
+    EXPECT_EQ(t.watching.calls().last().icon, MsgIcon::None);
+    EXPECT_EQ(t.ended.exits, 1);
+    EXPECT_EQ(t.runFile(), "0");
+}
+
+struct Starting {
+    TempProgramFolder tmp;
+    QTemporaryDir locks;
+    FakeVoiceEngine voices;
+    FakePlayerFactory players;
+    FakeBrowser* browser = nullptr;
+    FakeHttp http;
+    FakeDialogs dialogs;
+    FakeShell shell;
+    FakeClock clock;
+    FakeRandom random;
+    Settings settings{tmp.folder()};
+    ProgramEndLog ended;
+    std::unique_ptr<TovikProgram> program;
+
+    TovikProgram& make()
+    {
+        program = std::make_unique<TovikProgram>(TovikAdapters{
+            players.function(),
+            [this] {
+                auto b = std::make_unique<FakeBrowser>();
+                browser = b.get();
+                return b;
+            },
+            voices, http, dialogs, shell, clock, random, settings, tmp.folder(), locks.path(),
+            [] { return QSize(1024, 768); }, ended.end()});
+        return *program;
+    }
+};
+
+TEST(ProgramStart, WithoutAPlayerTheProgramSaysSoOpensItsHelpAndEnds)
+{
+    Starting t;
+    t.players.fails = true;
+    t.make().Main();
+    EXPECT_EQ(t.dialogs.messages(),
+              QStringList{"你需要先安装realONEplay播放器。\r\n本程序要调用他的内核。本次运行将结束！"});
+    EXPECT_EQ(t.dialogs.calls().first().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(t.shell.opened, QStringList{t.tmp.path("帮助/no_realplay.htm")});
+    EXPECT_EQ(t.program->window(), nullptr);
+    EXPECT_FALSE(QFile::exists(t.tmp.folder().runFile("Tovik")));
+    ASSERT_EQ(t.ended.waits.size(), 1u);
+    EXPECT_EQ(t.ended.waits.front().first, 2);
+    EXPECT_EQ(t.ended.exits, 0);
+    t.ended.finishWait();
+    EXPECT_EQ(t.ended.exits, 1);
+}
+
+TEST(ProgramStart, WithAPlayerTheWindowLoadsAndShows)
+{
+    Starting t;
+    t.make().Main();
+    ASSERT_NE(t.program->window(), nullptr);
+    EXPECT_TRUE(t.program->window()->isVisible());
+    EXPECT_EQ(t.players.panelsAsked, QList<PlayerPanels>{PlayerPanels::None});
+    EXPECT_EQ(check_run(t.tmp.folder().runFile("Tovik")), "1");
+    EXPECT_EQ(t.browser->calls.size(), 1);
+    EXPECT_TRUE(t.dialogs.calls().isEmpty());
+    EXPECT_EQ(t.ended.exits, 0);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// The main window's Tools menu against a loopback update server with the real fetches:
+// the list parsed into the menu, and a signed tool downloaded in place of the old one.
+#include "platform/curl/curl_http.h"
+#include "platform/fake/fake_dialogs.h"
+#include "platform/fake/fake_shell.h"
+#include "platform/signature/program_signature.h"
+#include "shared/error_reporter.h"
+#include "shared/handshake.h"
+#include "tests/support/temp_program_folder.h"
+#include "main/tools/tools_menu.h"
+#include "tests/support/update_server/update_server_fixture.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Server = UpdateServerFixture;
+
+TEST(ToolsMenuServer, BuildsTheMenuAndDownloadsASignedTool)
+{
+    Server server;
+    // A list with a block the main program skips (its file name leaves the folder).
+    server.writeToolList(Server::defaultToolList() + Server::block(QStringLiteral("Bad"), QStringLiteral("100"),
+                                                                   QStringLiteral("..\\Bad.exe")));
+    TempProgramFolder tmp;
+    tmp.writeBytes(QStringLiteral("Tovik"), "main program");
+    const QString fetchora = tmp.writeBytes(QStringLiteral("Fetchora"), QByteArray(300000, 'o'));
+    set_ver(tmp.folder().verFile("Fetchora"), 104);
+
+    CurlHttp http(tmp.folder());
+    FakeDialogs dialogs;
+    FakeShell shell;
+    Settings settings(tmp.folder());
+    settings.set(Setting::PublisherKey, server.publisherKey());
+    const ProgramSignatureCheck signature(http, settings);
+    const ErrorReporter reporter(dialogs, [](const QString&) {});
+    const QString toolHost = server.host();
+    QMenu menu;
+    ToolsMenu tools(&menu, {http, dialogs, shell, signature, reporter, tmp.folder(), toolHost});
+
+    tools.load_tovik_tool();
+    QStringList captions;
+    for (QAction* a : menu.actions())
+        captions << a->text();
+    EXPECT_EQ(captions, (QStringList{"Upgrix", "Fetchora", "Classura", "Telvora", "Vistora", "重新装人工具"}));
+    ASSERT_EQ(tools.tool_NUM(), 4);
+    EXPECT_EQ(tools.tools()[0].localVersion, QStringLiteral("104"));
+    EXPECT_EQ(tools.tools()[0].installed, 1);
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+
+    dialogs.answerMessage(MsgResult::Yes);  // "对于程序<Fetchora.exe>" ... "要下载最新的版本么？"
+    menu.actions()[1]->trigger();
+    EXPECT_EQ(dialogs.messages(), (QStringList{"对于程序<Fetchora.exe>\r\nTovik网站上有更新的版本\r\n要下载最新的版本么？",
+                                               "Fetchora.exe\r\n升级成功！"}));
+    EXPECT_EQ(TempProgramFolder::readBytes(fetchora), Server::programBytes(QStringLiteral("Fetchora"), 105));
+    EXPECT_TRUE(QFileInfo(fetchora).isExecutable());
+    EXPECT_EQ(check_ver(tmp.folder().verFile("Fetchora")), 105);
+    EXPECT_TRUE(shell.started.isEmpty());
+    EXPECT_TRUE(TempProgramFolder::readBytes(tmp.path(QStringLiteral("帮助/tempPAGE1.TXT"))).isEmpty());
+}
+
+}  // namespace
