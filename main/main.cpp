@@ -1,16 +1,16 @@
+#include "main/window/program_start.h"
 #include "platform/clock.h"
 #include "platform/curl/curl_http.h"
-#include "platform/shell/desktop_shell.h"
 #include "platform/espeak/espeak_voice_engine.h"
-#include "main/window/frm_netplay.h"
 #include "platform/mpv/mpv_player.h"
-#include "platform/widgets/qt_dialogs.h"
 #include "platform/random.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/termination_signals.h"
-#include "main/startup/program_start.h"
+#include "platform/shell/desktop_shell.h"
 #include "platform/webengine/webengine_browser.h"
 #include "platform/webengine/webengine_setup.h"
+#include "platform/widgets/qt_dialogs.h"
+#include "main/window/frm_netplay.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -44,11 +44,9 @@ int main(int argc, char** argv)
             return std::nullopt;
         return r.body;
     };
-    TovikProgram program(TovikAdapters{mpvPlayerFactory(fetchPlayList),
-                                       [&settings] {
-                                           return std::make_unique<WebEngineBrowser>(settings.get(Setting::HomePage));
-                                       },
-                                       voices, http, dialogs, shell, clock, random, settings, folder});
+    TovikProgram program({mpvPlayerFactory(fetchPlayList),
+                          [&settings] { return std::make_unique<WebEngineBrowser>(settings.get(Setting::HomePage)); },
+                          MainAdapters{voices, http, dialogs, shell, clock, random, settings, folder}});
     QTimer::singleShot(0, &app, [&program] { program.Main(); });
     return app.exec();
 }

@@ -11,7 +11,7 @@
 #include "platform/mpv/mpv_player.h"
 #include "platform/random.h"
 #include "platform/runtime/settings.h"
-#include "main/startup/program_start.h"
+#include "main/window/program_start.h"
 #include "platform/webengine/webengine_browser.h"
 #include "platform/webengine/webengine_setup.h"
 
@@ -101,8 +101,8 @@ public:
                                                                 [&loaded] { loaded = true; });
                                                return b;
                                            },
-                                           voices_, http_, dialogs_, shell_, clock_, random_, settings_, f_.folder(),
-                                           f_.locks.path(), {}, ProgramEnd::eventLoop()});
+                                           MainAdapters{voices_, http_, dialogs_, shell_, clock_, random_, settings_,
+                                                        f_.folder(), f_.locks.path()}});
         program.Main();
         return program.window() && spinUntil([&] { return loaded && program.window()->isVisible(); });
     }

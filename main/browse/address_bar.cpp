@@ -1,6 +1,7 @@
 #include "main/browse/address_bar.h"
 
 #include "platform/browser.h"
+#include "main/layout/view_switch.h"
 #include "main/program/context.h"
 #include "platform/dialogs.h"
 #include "platform/widgets/rich_text_box.h"
@@ -17,7 +18,7 @@
 #include <QTimer>
 #include <limits>
 
-AddressBar::AddressBar(MainContext& m) : m_(m) {}
+AddressBar::AddressBar(MainContext& m, ViewSwitch& view) : m_(m), view_(view) {}
 
 QString AddressBar::titled(const QString& state) const { return m_.g.app_TITLE + QStringLiteral("    ") + state; }
 
@@ -30,7 +31,7 @@ void AddressBar::cboAddress_Click()
         m_.browser.setVisible(true);
         m_.ui.rtfTEXT->hide();
         m_.browser.navigate(m_.ui.cboAddress->currentText());
-        m_.procs.check_webTXT(0);
+        view_.check_webTXT(0);
     } catch (const vb::VbError& e) {
         m_.dialogs.messageBox(e.description());
     }
@@ -50,11 +51,7 @@ void AddressBar::go(const QString& address)
 
 void AddressBar::netopen_FILEpage(const QString& address)
 {
-    try {
-        go(address);
-    } catch (const vb::VbError& e) {
-        m_.reporter.report(1, e, QStringLiteral("netopen_FILEpage"));
-    }
+    m_.reporter.guarded(1, QStringLiteral("netopen_FILEpage"), [&] { go(address); });
 }
 
 void AddressBar::WebIE_NavigateComplete2(const QString&)
@@ -186,16 +183,11 @@ void AddressBar::cmd_search_Click()
 
 void AddressBar::CMD_OPEN_Click()
 {
-    try {
-        FileDialogRequest request;
-        request.title = QStringLiteral("请选择你要打开文件");
-        request.startFolder = m_.dialogStartFolder(QStringLiteral("网站"));
-        request.filter = QStringLiteral("网页文件*.html*.htm|*.html;*.htm;|任意文件*.*|*.*");
-        const QString path = m_.chooseExistingFile(request);
-        go(path);
-    } catch (const vb::VbError& e) {
-        m_.reporter.report(1, e, QString());
-    }
+    FileDialogRequest request;
+    request.title = QStringLiteral("请选择你要打开文件");
+    request.startFolder = m_.dialogStartFolder(QStringLiteral("网站"));
+    request.filter = QStringLiteral("网页文件*.html*.htm|*.html;*.htm;|任意文件*.*|*.*");
+    m_.withChosenFile(request, [this](const QString& path) { go(path); });
 }
 
 void AddressBar::CMD_OPEN_MouseDown(Qt::MouseButton button, const QPoint& globalPos)
@@ -206,7 +198,7 @@ void AddressBar::CMD_OPEN_MouseDown(Qt::MouseButton button, const QPoint& global
 
 void AddressBar::Image3_Click()
 {
-    try {
+    m_.reporter.guarded(1, QString(), [this] {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         if (!data || !data->hasText()) {
             m_.dialogs.messageBox(QStringLiteral("粘贴板无文本！"));
@@ -224,9 +216,7 @@ void AddressBar::Image3_Click()
         } else {
             m_.dialogs.messageBox(QStringLiteral("地址太长！\r\n或粘贴板内容根本不是地址！"));
         }
-    } catch (const vb::VbError& e) {
-        m_.reporter.report(1, e, QString());
-    }
+    });
 }
 
 void AddressBar::menu_engsong_Click() { netopen_FILEpage(m_.settings.get(Setting::EnglishSongsPage)); }

@@ -4,20 +4,21 @@
 // buttons in browser view, opening a local page or a pasted address, and the menu items
 // that open fixed sites.
 
+#include "main/browse/navigation.h"
+
 #include <QString>
 
 struct MainContext;
 class QPoint;
+class ViewSwitch;
 
-class AddressBar {
+class AddressBar : public Navigation {
 public:
-    explicit AddressBar(MainContext& m);
+    AddressBar(MainContext& m, ViewSwitch& view);
 
-    // Goes to the address in the address box's text; shows the browser.
-    void cboAddress_Click();
+    void cboAddress_Click() override;
     void cboAddress_KeyPress(int keyAscii);
-    // Puts the address into the address box and goes there.
-    void netopen_FILEpage(const QString& address);
+    void netopen_FILEpage(const QString& address) override;
 
     void WebIE_NavigateComplete2(const QString& url);
     void WebIE_DownloadComplete();
@@ -50,4 +51,5 @@ private:
     QString titled(const QString& state) const;
 
     MainContext& m_;
+    ViewSwitch& view_;
 };

@@ -2,6 +2,8 @@
 // The main window's layout: the places computed from the screen size at load, the
 // browser/text view switch with the toolbar's two faces, and the seven band layouts.
 
+#include "main/layout/view_switch.h"
+
 struct MainContext;
 
 // The design values that the load-time layout reads (twips).
@@ -40,20 +42,17 @@ struct ScreenLayout {
 // corner; the rest follows from the design values.
 ScreenLayout computeScreenLayout(int screenWidthTwips, int screenHeightTwips, const LayoutDesign& design = {});
 
-class MainLayout {
+class MainLayout : public ViewSwitch {
 public:
     explicit MainLayout(MainContext& m);
 
     // Places the window and its controls for the screen (pixels).
     void applyScreenLayout(int screenWidthPixels, int screenHeightPixels);
 
-    // 0: the browser is the central view, with the toolbar's browser face; 1: the text
-    // box, with the text face; other values change nothing.
-    void check_webTXT(int mode);
+    void check_webTXT(int mode) override;
     // Toggles the central view, deciding by whether the browser is shown.
     void cmd_check_Click();
-    // Band layouts 0..6: the player strip, the list panel or the reading labels.
-    void net_setREAL(int mode);
+    void net_setREAL(int mode) override;
 
     // The window's outer width (twips).
     int formWidth() const;

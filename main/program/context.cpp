@@ -3,16 +3,15 @@
 #include "platform/dialogs.h"
 #include "platform/runtime/file_queries.h"
 #include "platform/runtime/vb_error.h"
-#include "shared/net_wait.h"
+#include "shared/error_reporter.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QMainWindow>
 
-ProgramEnd ProgramEnd::eventLoop()
+MainContext::MainContext(const MainAdapters& adapters, IPlayer& player, IBrowser& browser, Globals& g, MainFields& f,
+                         MainControls& ui, QMainWindow& window, const ErrorReporter& reporter)
+    : MainAdapters(adapters), player(player), browser(browser), g(g), f(f), ui(ui), window(window), reporter(reporter)
 {
-    return {[](int seconds, QObject* context, std::function<void()> then) { net_wait(seconds, context, std::move(then)); },
-            [] { QCoreApplication::exit(0); }};
 }
 
 QString MainContext::caption() const { return window.windowTitle(); }
@@ -30,4 +29,9 @@ QString MainContext::chooseExistingFile(const FileDialogRequest& request) const
     if (!files::fileExists(path))
         vb::raise(vb::kFileNotFound);
     return path;
+}
+
+void MainContext::withChosenFile(const FileDialogRequest& request, const std::function<void(const QString&)>& then) const
+{
+    reporter.guarded(1, QString(), [&] { then(chooseExistingFile(request)); });
 }

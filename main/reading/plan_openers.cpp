@@ -4,8 +4,10 @@
 #include "main/program/context.h"
 #include "platform/dialogs.h"
 #include "main/reading/reading_state.h"
-#include "main/reading/reading_voices.h"
-#include "main/follow/record_face.h"
+#include "main/follow/transport.h"
+#include "main/layout/view_switch.h"
+#include "main/program/play_mode_start.h"
+#include "main/reading/speech.h"
 #include "platform/widgets/rich_text_box.h"
 #include "platform/runtime/text_file.h"
 #include "platform/runtime/vb_error.h"
@@ -15,7 +17,17 @@
 
 #include <QLabel>
 
-PlanOpeners::PlanOpeners(MainContext& m, ReadingState& st) : m_(m), st_(st) {}
+PlanOpeners::PlanOpeners(MainContext& m, ReadingState& st, Speech& speech, ViewSwitch& view, Transport& transport)
+    : m_(m), st_(st), speech_(speech), view_(view), transport_(transport)
+{
+}
+
+void PlanOpeners::openChosen(const FileDialogRequest& request, void (PlanOpeners::*open)(const QString&))
+{
+    if (!speech_.ready())
+        return;
+    m_.withChosenFile(request, [&](const QString& path) { (this->*open)(path); });
+}
 
 void PlanOpeners::clearLabels()
 {
@@ -23,32 +35,23 @@ void PlanOpeners::clearLabels()
     m_.ui.Label_chinese->clear();
 }
 
-void PlanOpeners::showCaption(const QString& spaces, const QString& path)
-{
-    m_.setCaption(m_.g.app_TITLE + spaces + path);
-}
-
 // English-Chinese files.
 
 void PlanOpeners::menu_openEC_Click()
 {
-    if (!m_.g.tts_OK) {
-        m_.procs.no_TTS();
-        return;
-    }
-    try {
-        FileDialogRequest request;
-        request.title = QStringLiteral("请选择要打开的文件！");
-        request.startFolder = m_.dialogStartFolder(QStringLiteral("文本"));
-        request.filter = QStringLiteral("*.txt|*.txt;");
-        request.defaultExtension = QStringLiteral("txt");
-        request.defaultName = QStringLiteral("单词第1课A.txt");
-        const QString path = m_.chooseExistingFile(request);
-        open_FILEtxt(path);
-        m_.procs.net_setREAL(4);
-    } catch (const vb::VbError& e) {
-        m_.reporter.report(1, e, QString());
-    }
+    FileDialogRequest request;
+    request.title = QStringLiteral("请选择要打开的文件！");
+    request.startFolder = m_.dialogStartFolder(QStringLiteral("文本"));
+    request.filter = QStringLiteral("*.txt|*.txt;");
+    request.defaultExtension = QStringLiteral("txt");
+    request.defaultName = QStringLiteral("单词第1课A.txt");
+    openChosen(request, &PlanOpeners::openEnCn);
+}
+
+void PlanOpeners::openEnCn(const QString& path)
+{
+    open_FILEtxt(path);
+    view_.net_setREAL(4);
 }
 
 void PlanOpeners::open_FILEtxt(const QString& path)
@@ -59,41 +62,25 @@ void PlanOpeners::open_FILEtxt(const QString& path)
         return;
     }
     Globals& g = m_.g;
-    if (g.tts_OK) {
-        reading_voices::english(m_).purge();
-        reading_voices::chinese(m_).purge();
-    }
     // Entries behind this file's records keep what an earlier file left there.
     std::copy(records.begin(), records.end(), st_.en_cn_RECORDS.begin() + 1);
     g.en_cn_NUM = static_cast<qint16>(records.size());
     g.en_cn_NOW = 1;
     g.en_cn_STEP = 1;
-    g.play_mod = 0;
-    m_.f.bar_CLEAN = false;
     m_.ui.rtfTEXT->setText(QString());
-    m_.procs.net_stop_play(4);
-    showCaption(QStringLiteral("    "), path);
-    showRecordFace(m_);
+    startPlayMode(m_, speech_, transport_, {0, Silence::EnglishThenChinese, 4, CaptionRun::FourSpaces, path});
 }
 
 // Sentences.
 
 void PlanOpeners::menu_readen_concentence_Click()
 {
-    if (!m_.g.tts_OK) {
-        m_.procs.no_TTS();
-        return;
-    }
-    try {
-        FileDialogRequest request;
-        request.title = QStringLiteral("请选择你要打开的文件");
-        request.startFolder = m_.dialogStartFolder(QStringLiteral("课文/自考课文"));
-        request.filter = QStringLiteral("文本文件*.txt|*.txt");
-        request.defaultName = QStringLiteral("1.TXT");
-        openSentences(m_.chooseExistingFile(request));
-    } catch (const vb::VbError& e) {
-        m_.reporter.report(1, e, QString());
-    }
+    FileDialogRequest request;
+    request.title = QStringLiteral("请选择你要打开的文件");
+    request.startFolder = m_.dialogStartFolder(QStringLiteral("课文/自考课文"));
+    request.filter = QStringLiteral("文本文件*.txt|*.txt");
+    request.defaultName = QStringLiteral("1.TXT");
+    openChosen(request, &PlanOpeners::openSentences);
 }
 
 void PlanOpeners::openSentences(const QString& path)
@@ -112,38 +99,25 @@ void PlanOpeners::openSentences(const QString& path)
 
     Globals& g = m_.g;
     box->setText(fileText);
-    reading_voices::english(m_).purge();
     std::copy(sentences.begin(), sentences.end(), g.read_records.begin() + 1);
     clearLabels();
     g.read_NUM = static_cast<qint16>(sentences.size());
     g.read_NOW = 1;
     g.read_STEP = 1;
-    g.play_mod = 4;
-    m_.f.bar_CLEAN = false;
-    m_.procs.net_stop_play(4);
-    showRecordFace(m_);
-    m_.procs.net_setREAL(5);
-    showCaption(QStringLiteral("   "), path);
+    startPlayMode(m_, speech_, transport_, {4, Silence::English, 4, CaptionRun::ThreeSpaces, path});
+    view_.net_setREAL(5);
 }
 
 // Choice lessons.
 
 void PlanOpeners::menu_readen_select_Click()
 {
-    if (!m_.g.tts_OK) {
-        m_.procs.no_TTS();
-        return;
-    }
-    try {
-        FileDialogRequest request;
-        request.title = QStringLiteral("请选择你要打开的选择题文件");
-        request.startFolder = m_.folder.path(QStringLiteral("文本/选择题/"));
-        request.filter = QStringLiteral("文本文件*.txt|*.txt");
-        request.defaultName = QStringLiteral("单选题测试文件.TXT");
-        openChoices(m_.chooseExistingFile(request));
-    } catch (const vb::VbError& e) {
-        m_.reporter.report(1, e, QString());
-    }
+    FileDialogRequest request;
+    request.title = QStringLiteral("请选择你要打开的选择题文件");
+    request.startFolder = m_.folder.path(QStringLiteral("文本/选择题/"));
+    request.filter = QStringLiteral("文本文件*.txt|*.txt");
+    request.defaultName = QStringLiteral("单选题测试文件.TXT");
+    openChosen(request, &PlanOpeners::openChoices);
 }
 
 void PlanOpeners::openChoices(const QString& path)
@@ -166,7 +140,6 @@ void PlanOpeners::openChoices(const QString& path)
 
     Globals& g = m_.g;
     box->setText(fileText);
-    reading_voices::english(m_).purge();
     for (size_t i = 0; i < lesson.questions.size(); ++i) {
         const ChoiceQuestion& q = lesson.questions[i];
         st_.choice_QUESTIONS.at(i + 1) = q;
@@ -177,32 +150,20 @@ void PlanOpeners::openChoices(const QString& path)
     m_.browser.setVisible(false);
     g.read_NOW = 1;
     g.read_STEP = 1;
-    g.play_mod = 3;
-    m_.f.bar_CLEAN = false;
-    m_.procs.net_stop_play(4);
-    m_.procs.net_setREAL(5);
-    showRecordFace(m_);
-    showCaption(QStringLiteral("   "), path);
+    startPlayMode(m_, speech_, transport_, {3, Silence::English, 4, CaptionRun::ThreeSpaces, path});
+    view_.net_setREAL(5);
 }
 
 // Mixed lessons.
 
 void PlanOpeners::menu_readen_complex_Click()
 {
-    if (!m_.g.tts_OK) {
-        m_.procs.no_TTS();
-        return;
-    }
-    try {
-        FileDialogRequest request;
-        request.title = QStringLiteral("请选择你要打开的文件");
-        request.startFolder = m_.dialogStartFolder(QStringLiteral("课文/混合"));
-        request.filter = QStringLiteral("文本文件*.txt|*.txt");
-        request.defaultName = QStringLiteral("数据库原理1.TXT");
-        openMixed(m_.chooseExistingFile(request));
-    } catch (const vb::VbError& e) {
-        m_.reporter.report(1, e, QString());
-    }
+    FileDialogRequest request;
+    request.title = QStringLiteral("请选择你要打开的文件");
+    request.startFolder = m_.dialogStartFolder(QStringLiteral("课文/混合"));
+    request.filter = QStringLiteral("文本文件*.txt|*.txt");
+    request.defaultName = QStringLiteral("数据库原理1.TXT");
+    openChosen(request, &PlanOpeners::openMixed);
 }
 
 void PlanOpeners::openMixed(const QString& path)
@@ -226,15 +187,16 @@ void PlanOpeners::openMixed(const QString& path)
 
     Globals& g = m_.g;
     box->setText(lessonText);
-    reading_voices::english(m_).purge();
     units.insert(units.begin(), read_UNIT{});
     st_.read_UNITS.swap(units);
     clearLabels();
     g.read_NUM = static_cast<qint16>(st_.read_UNITS.size() - 1);
     g.read_NOW = 1;
     g.read_STEP = 1;
-    g.play_mod = 6;
-    m_.procs.net_stop_play(4);
-    m_.procs.net_setREAL(5);
-    showCaption(QStringLiteral("    "), path);
+    // The mixed plan leaves the position bar and the transport buttons as they are.
+    PlayModeStart start{6, Silence::English, 4, CaptionRun::FourSpaces, path};
+    start.recordFace = false;
+    start.cleanBar = false;
+    startPlayMode(m_, speech_, transport_, start);
+    view_.net_setREAL(5);
 }

@@ -6,12 +6,16 @@
 
 #include <QString>
 
+struct FileDialogRequest;
 struct MainContext;
 struct ReadingState;
+class Speech;
+class Transport;
+class ViewSwitch;
 
 class PlanOpeners {
 public:
-    PlanOpeners(MainContext& m, ReadingState& st);
+    PlanOpeners(MainContext& m, ReadingState& st, Speech& speech, ViewSwitch& view, Transport& transport);
 
     // "阅读英汉文件": an English-Chinese file, record by record (play_mod 0).
     void menu_openEC_Click();
@@ -28,12 +32,17 @@ public:
     void menu_readen_complex_Click();
 
 private:
+    void openEnCn(const QString& path);
     void openSentences(const QString& path);
     void openChoices(const QString& path);
     void openMixed(const QString& path);
+    // Runs `open` on the file chosen with `request` once speech is known to work.
+    void openChosen(const FileDialogRequest& request, void (PlanOpeners::*open)(const QString&));
     void clearLabels();
-    void showCaption(const QString& spaces, const QString& path);
 
     MainContext& m_;
     ReadingState& st_;
+    Speech& speech_;
+    ViewSwitch& view_;
+    Transport& transport_;
 };

@@ -4,7 +4,12 @@
 
 #include <QLabel>
 
-ReadingAloud::ReadingAloud(MainContext& m) : m_(m), loop_(m, st_), plans_(m, st_), wholeText_(m)
+ReadingAloud::ReadingAloud(MainContext& m, Speech& speech, ViewSwitch& view, Navigation& navigation,
+                           Transport& transport, DictionaryStore& dictionary)
+    : m_(m),
+      loop_(m, st_, speech, dictionary),
+      plans_(m, st_, speech, view, transport),
+      wholeText_(m, speech, view, navigation, transport)
 {
     // Item texts are shown as they are: a "<" in a lesson is no markup. Centred in their
     // height, so that a word in the largest size is not pushed below the label's foot by

@@ -1,18 +1,24 @@
 #pragma once
 // Reading aloud in the main window: the plans' state, the reading loop, the plan openers
-// and whole-text reading, made once by the window and reached through it. The pop-up
-// items that lead to other commands forward to them here.
+// and whole-text reading, made once by the window. The pop-up items that lead to other
+// commands forward to them here.
 
 #include "main/reading/plan_openers.h"
 #include "main/reading/reading_loop.h"
 #include "main/reading/reading_state.h"
 #include "main/reading/whole_text_reading.h"
 
+class DictionaryStore;
 struct MainContext;
+class Navigation;
+class Speech;
+class Transport;
+class ViewSwitch;
 
 class ReadingAloud {
 public:
-    explicit ReadingAloud(MainContext& m);
+    ReadingAloud(MainContext& m, Speech& speech, ViewSwitch& view, Navigation& navigation, Transport& transport,
+                 DictionaryStore& dictionary);
 
     ReadingLoop& loop() { return loop_; }
     PlanOpeners& plans() { return plans_; }

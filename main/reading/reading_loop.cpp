@@ -7,7 +7,7 @@
 #include "main/reading/reading_counters.h"
 #include "main/reading/reading_state.h"
 #include "main/reading/reading_text.h"
-#include "main/reading/reading_voices.h"
+#include "main/reading/speech.h"
 #include "platform/widgets/rich_text_box.h"
 #include "platform/runtime/vb_error.h"
 #include "shared/error_reporter.h"
@@ -41,7 +41,10 @@ void take(Globals& g, ItemTexts texts)
 
 }  // namespace
 
-ReadingLoop::ReadingLoop(MainContext& m, ReadingState& st) : m_(m), st_(st) {}
+ReadingLoop::ReadingLoop(MainContext& m, ReadingState& st, Speech& speech, DictionaryStore& dictionary)
+    : m_(m), st_(st), speech_(speech), dictionary_(dictionary)
+{
+}
 
 void ReadingLoop::Timer5_Timer()
 {
@@ -82,8 +85,8 @@ void ReadingLoop::readTOKEN_4()
 
 bool ReadingLoop::readersIdle() const
 {
-    return reading_voices::english(m_).runningState() == kVoiceDone &&
-           reading_voices::chinese(m_).runningState() == kVoiceDone;
+    return speech_.english().runningState() == kVoiceDone &&
+           speech_.chinese().runningState() == kVoiceDone;
 }
 
 void ReadingLoop::sharedStep(const Plan& plan)
@@ -116,9 +119,9 @@ void ReadingLoop::sharedStep(const Plan& plan)
         if (plan.step == 1)
             showItem();
         if (!reading_text::trimSpaces(g.en_READtxt).isEmpty())
-            reading_voices::english(m_).speak(g.en_READtxt, kSpeakAsync);
+            speech_.english().speak(g.en_READtxt, kSpeakAsync);
         if (plan.speaksChinese && g.tts_CNok && g.tts_CNread && !reading_text::trimSpaces(g.cn_READtxt).isEmpty())
-            reading_voices::chinese(m_).speak(g.cn_READtxt, kSpeakAsync);
+            speech_.chinese().speak(g.cn_READtxt, kSpeakAsync);
         advance_after_speaking(plan.now, plan.step, plan.num, g.read_times);
     } catch (const vb::VbError& e) {
         m_.reporter.report(0, e, QString::fromUtf8(plan.context));
@@ -139,7 +142,7 @@ void ReadingLoop::showItem()
 void ReadingLoop::makeEnCnTexts(qint16 k)
 {
     take(m_.g, make_en_cn_texts(st_.en_cn_RECORDS.at(k), st_.filters, m_.g.cn_COUNT,
-                                [this](const QString& word) { return m_.dictionary.dic_find_in_list(word, 1); }));
+                                [this](const QString& word) { return dictionary_.dic_find_in_list(word, 1); }));
 }
 
 void ReadingLoop::makeSentenceTexts(qint16 k)
@@ -179,9 +182,9 @@ void ReadingLoop::readTOKEN_6()
         const read_UNIT& unit = st_.read_UNITS.at(g.read_NOW);
         const bool chinese = unit.language == 1;
         if (!chinese)
-            reading_voices::english(m_).speak(reading, kSpeakAsync);
+            speech_.english().speak(reading, kSpeakAsync);
         else if (g.tts_CNok)
-            reading_voices::chinese(m_).speak(reading, kSpeakAsync);
+            speech_.chinese().speak(reading, kSpeakAsync);
 
         // Both languages are shown in the English label; a Chinese unit is shown anew at
         // each of its (single) speakings.

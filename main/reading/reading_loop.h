@@ -8,12 +8,15 @@
 #include <QtGlobal>
 #include <functional>
 
+class DictionaryStore;
 struct MainContext;
 struct ReadingState;
+class Speech;
 
 class ReadingLoop {
 public:
-    ReadingLoop(MainContext& m, ReadingState& st);
+    // Word list 1 of the dictionary gives the English-Chinese plan its meanings.
+    ReadingLoop(MainContext& m, ReadingState& st, Speech& speech, DictionaryStore& dictionary);
 
     // The tick of Timer5. A tick that arrives while a step is still running (a message
     // box of that step is open) does nothing.
@@ -49,5 +52,7 @@ private:
 
     MainContext& m_;
     ReadingState& st_;
+    Speech& speech_;
+    DictionaryStore& dictionary_;
     bool stepping_ = false;
 };

@@ -1,7 +1,10 @@
 #include "main/reading/voice_settings.h"
 
 #include "platform/browser.h"
+#include "main/browse/navigation.h"
+#include "main/layout/view_switch.h"
 #include "main/program/context.h"
+#include "main/reading/readers.h"
 #include "platform/dialogs.h"
 #include "platform/widgets/rich_text_box.h"
 #include "platform/runtime/settings.h"
@@ -26,7 +29,10 @@ const QString kKeepVoice = QStringLiteral("，读者声音将不变！");
 
 }  // namespace
 
-VoiceSettings::VoiceSettings(MainContext& m) : m_(m) {}
+VoiceSettings::VoiceSettings(MainContext& m, Readers& readers, ViewSwitch& view, Navigation& navigation)
+    : m_(m), readers_(readers), view_(view), navigation_(navigation)
+{
+}
 
 QString VoiceSettings::knownVoice(int entry) const
 {
@@ -40,31 +46,16 @@ QString VoiceSettings::knownVoice(int entry) const
     }
 }
 
-IVoice& VoiceSettings::english() const
-{
-    if (!m_.eVoice)
-        vb::raise(91);  // the reader was never made
-    return *m_.eVoice;
-}
-
-IVoice& VoiceSettings::chinese() const
-{
-    if (!m_.cnVoice)
-        vb::raise(91);
-    return *m_.cnVoice;
-}
-
 void VoiceSettings::setUpVoices(bool& installShown)
 {
     Globals& g = m_.g;
     MainControls& ui = m_.ui;
     g.tts_CNread = true;
     g.tts_OK = true;
-    m_.eVoice = m_.voices.createVoice();
-    m_.cnVoice = m_.voices.createVoice();
+    readers_.make();
     g.voice_INDEX.fill(-1);
 
-    const QStringList voices = english().voices();
+    const QStringList voices = readers_.english().voices();
     for (int i = 0; i < voices.size(); ++i) {
         ui.VoiceCB->addItem(voices[i]);
         for (int entry = 1; entry <= 5; ++entry) {
@@ -88,10 +79,10 @@ void VoiceSettings::setUpVoices(bool& installShown)
 
     // Chinese: the first choice, then the second; without either, offer the install page.
     if (g.voice_INDEX[5] != -1) {
-        chinese().setVoice(g.voice_INDEX[5]);
+        readers_.chinese().setVoice(g.voice_INDEX[5]);
         g.tts_CNok = true;
     } else if (g.voice_INDEX[4] != -1) {
-        chinese().setVoice(g.voice_INDEX[4]);
+        readers_.chinese().setVoice(g.voice_INDEX[4]);
         g.tts_CNok = true;
     } else if (m_.dialogs.messageBox(QStringLiteral("Tovik程序检测到你的系统上msTTS系统功能不足\r\n"
                                                     "强烈建议你到Tovik主页升级msTTS驱动器\r\n"
@@ -103,8 +94,8 @@ void VoiceSettings::setUpVoices(bool& installShown)
     }
 
     load_SAFTformat();
-    english().setRate(-1);
-    ui.RateSldr->setValue(english().rate());
+    readers_.english().setRate(-1);
+    ui.RateSldr->setValue(readers_.english().rate());
     ui.FormatCB->setCurrentIndex(ui.FormatCB->findText(QStringLiteral("SAFT22kHz16BitMono")));
     FormatCB_Click();
 }
@@ -125,7 +116,7 @@ void VoiceSettings::speechFailure(bool& installShown)
 void VoiceSettings::showInstallPage(bool& installShown)
 {
     m_.ui.cboAddress->setEditText(m_.g.site_HOST + QStringLiteral("ins/tovikinstall.html"));
-    m_.procs.cboAddress_Click();
+    navigation_.cboAddress_Click();
     installShown = true;
 }
 
@@ -153,7 +144,7 @@ void VoiceSettings::VoiceCB_Click()
     if (p < 0)
         return;
     const QString t = ui.VoiceCB->itemText(p);
-    try {
+    m_.reporter.guarded(1, QString(), [&] {
         if (ui.Option_readerE->isChecked()) {
             if (t == knownVoice(4) || t == knownVoice(5)) {
                 m_.dialogs.messageBox(QStringLiteral("这是读中文用的驱动器") + kKeepVoice);
@@ -167,7 +158,7 @@ void VoiceSettings::VoiceCB_Click()
                         break;
                     }
                 }
-                english().setVoice(token);
+                readers_.english().setVoice(token);
             }
         }
         if (ui.Option_readerC->isChecked()) {
@@ -184,14 +175,12 @@ void VoiceSettings::VoiceCB_Click()
                 token = p;
             }
             if (token != -1) {
-                chinese().setVoice(token);
+                readers_.chinese().setVoice(token);
                 g.tts_CNread = true;
                 g.tts_CNok = true;
             }
         }
-    } catch (const vb::VbError& e) {
-        m_.reporter.report(1, e, QString());
-    }
+    });
 }
 
 void VoiceSettings::FormatCB_Click()
@@ -199,20 +188,13 @@ void VoiceSettings::FormatCB_Click()
     const int p = m_.ui.FormatCB->currentIndex();
     if (p < 0)
         return;
-    try {
-        english().setFormat(m_.ui.FormatCB->itemData(p).toInt());
-    } catch (const vb::VbError& e) {
-        m_.reporter.report(1, e, QStringLiteral("Set format error:"));
-    }
+    m_.reporter.guarded(1, QStringLiteral("Set format error:"),
+                        [&] { readers_.english().setFormat(m_.ui.FormatCB->itemData(p).toInt()); });
 }
 
 void VoiceSettings::RateSldr_Change(int value)
 {
-    try {
-        english().setRate(value);
-    } catch (const vb::VbError& e) {
-        m_.reporter.report(1, e, QString());
-    }
+    m_.reporter.guarded(1, QString(), [&] { readers_.english().setRate(value); });
 }
 
 void VoiceSettings::Option_e_Click()
@@ -238,7 +220,7 @@ void VoiceSettings::pop_menu_set_tts_Click() { openSettingsFrame(); }
 void VoiceSettings::openSettingsFrame()
 {
     if (!m_.g.tts_OK) {
-        no_TTS();
+        readers_.no_TTS();
         return;
     }
     MainControls& ui = m_.ui;
@@ -254,17 +236,17 @@ void VoiceSettings::Cmd_en_speker_ok_Click()
     m_.ui.Frame_en_speker->hide();
     if (speker_WEB == 1) {
         m_.browser.setVisible(true);
-        m_.procs.check_webTXT(0);
+        view_.check_webTXT(0);
     } else {
         m_.ui.rtfTEXT->show();
-        m_.procs.check_webTXT(1);
+        view_.check_webTXT(1);
     }
 }
 
 void VoiceSettings::cmd_web_Click()
 {
     if (!m_.g.tts_OK) {
-        no_TTS();
+        readers_.no_TTS();
         return;
     }
     // Whole-text reading of a chosen file: the File menu's "阅读英语文本", which the
@@ -289,17 +271,3 @@ void VoiceSettings::Label_chinese_MouseDown(Qt::MouseButton button, const QPoint
     Label_english_MouseDown(button, globalPos);
 }
 
-void VoiceSettings::no_TTS()
-{
-    try {
-        if (m_.dialogs.messageBox(QStringLiteral("系统没有安装TTS驱动器，无法读文本。\r\n(是)到Tovik主页下载TTS安装程序"),
-                                  MsgButtons::YesNo, MsgIcon::Exclamation) == MsgResult::Yes) {
-            QString home = m_.g.tool_HOST;
-            if (home.endsWith(u'/'))
-                home.chop(1);
-            m_.procs.netopen_FILEpage(home);
-        }
-    } catch (const vb::VbError& e) {
-        m_.reporter.report(1, e, QString());
-    }
-}

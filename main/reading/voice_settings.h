@@ -1,17 +1,18 @@
 #pragma once
-// The two readers and their settings: the voice set-up of the window's load, the
-// reading-settings frame (voice list, output format, rate, English-only switch), the
-// read-aloud button and the notice shown when no speech engine is usable.
+// The readers' settings: the voice set-up of the window's load, the reading-settings
+// frame (voice list, output format, rate, English-only switch) and the read-aloud button.
 
 #include <QString>
 
 struct MainContext;
-class IVoice;
+class Navigation;
 class QPoint;
+class Readers;
+class ViewSwitch;
 
 class VoiceSettings {
 public:
-    explicit VoiceSettings(MainContext& m);
+    VoiceSettings(MainContext& m, Readers& readers, ViewSwitch& view, Navigation& navigation);
 
     // Creates both readers, lists the voices, chooses the English and the Chinese
     // reader, fills the output formats, sets the rate and the format. Raises the
@@ -40,7 +41,6 @@ public:
     void cmd_web_MouseDown(Qt::MouseButton button, const QPoint& globalPos);
     void Label_english_MouseDown(Qt::MouseButton button, const QPoint& globalPos);
     void Label_chinese_MouseDown(Qt::MouseButton button, const QPoint& globalPos);
-    void no_TTS();
 
     // 1 when the browser was the central view as the frame opened, 0 for the text box.
     int speker_WEB = 0;
@@ -48,8 +48,9 @@ public:
 private:
     void openSettingsFrame();
     void showInstallPage(bool& installShown);
-    IVoice& english() const;
-    IVoice& chinese() const;
 
     MainContext& m_;
+    Readers& readers_;
+    ViewSwitch& view_;
+    Navigation& navigation_;
 };

@@ -5,8 +5,11 @@
 #include "platform/dialogs.h"
 #include "platform/widgets/image_list.h"
 #include "main/reading/page_text_filter.h"
-#include "main/reading/reading_voices.h"
-#include "main/follow/record_face.h"
+#include "main/browse/navigation.h"
+#include "main/follow/transport.h"
+#include "main/layout/view_switch.h"
+#include "main/program/play_mode_start.h"
+#include "main/reading/speech.h"
 #include "platform/widgets/rich_text_box.h"
 #include "platform/runtime/text_file.h"
 #include "platform/runtime/vb_error.h"
@@ -26,31 +29,30 @@ constexpr int kPageReadDelaySeconds = 2;
 
 }  // namespace
 
-WholeTextReading::WholeTextReading(MainContext& m) : m_(m) {}
+WholeTextReading::WholeTextReading(MainContext& m, Speech& speech, ViewSwitch& view, Navigation& navigation,
+                                   Transport& transport)
+    : m_(m), speech_(speech), view_(view), navigation_(navigation), transport_(transport)
+{
+}
 
 void WholeTextReading::menu_readen_Click()
 {
-    if (!m_.g.tts_OK) {
-        m_.procs.no_TTS();
+    if (!speech_.ready())
         return;
-    }
-    try {
-        FileDialogRequest request;
-        request.title = QStringLiteral("请选择你要打开的文件");
-        request.startFolder = m_.dialogStartFolder(QStringLiteral("课文"));
-        request.filter = QStringLiteral("文本文件*.txt|*.txt");
-        request.defaultName = QStringLiteral("1.TXT");
-        const QString path = m_.chooseExistingFile(request);
+    FileDialogRequest request;
+    request.title = QStringLiteral("请选择你要打开的文件");
+    request.startFolder = m_.dialogStartFolder(QStringLiteral("课文"));
+    request.filter = QStringLiteral("文本文件*.txt|*.txt");
+    request.defaultName = QStringLiteral("1.TXT");
+    m_.withChosenFile(request, [this](const QString& path) {
         open_FILEtxtTOtextbox(path);
-        m_.procs.net_setREAL(0);
-    } catch (const vb::VbError& e) {
-        m_.reporter.report(1, e, QString());
-    }
+        view_.net_setREAL(0);
+    });
 }
 
 void WholeTextReading::open_FILEtxtTOtextbox(const QString& path)
 {
-    try {
+    m_.reporter.guarded(1, QString(), [&] {
         // Read first: a file that cannot be read leaves the box as it was.
         const QString data = textfile::readText(path);
         RichTextBox* box = m_.ui.rtfTEXT;
@@ -61,27 +63,18 @@ void WholeTextReading::open_FILEtxtTOtextbox(const QString& path)
         }
         m_.ui.Label_english->clear();
         m_.ui.Label_chinese->clear();
-        m_.g.play_mod = 2;
-        m_.f.bar_CLEAN = false;
-        reading_voices::english(m_).purge();
         box->show();
-        m_.procs.check_webTXT(1);
+        view_.check_webTXT(1);
         m_.browser.setVisible(false);
-        m_.procs.net_stop_play(4);
-        reading_voices::english(m_).speak(box->text(), kSpeakAsync);
-        showRecordFace(m_);
-        m_.setCaption(m_.g.app_TITLE + QStringLiteral("   ") + path);
-    } catch (const vb::VbError& e) {
-        m_.reporter.report(1, e, QString());
-    }
+        startPlayMode(m_, speech_, transport_, {2, Silence::English, 4, CaptionRun::ThreeSpaces, path});
+        speech_.english().speak(box->text(), kSpeakAsync);
+    });
 }
 
 bool WholeTextReading::textBoxReadable()
 {
-    if (!m_.g.tts_OK) {
-        m_.procs.no_TTS();
+    if (!speech_.ready())
         return false;
-    }
     if (m_.ui.rtfTEXT->isHidden()) {
         m_.dialogs.messageBox(QStringLiteral("文本框并未显示！"));
         return false;
@@ -98,29 +91,22 @@ void WholeTextReading::startTextReading(qint16 play_mod, const QString& text)
 {
     m_.ui.Label_english->clear();
     m_.ui.Label_chinese->clear();
-    m_.g.play_mod = play_mod;
-    m_.f.bar_CLEAN = false;
-    reading_voices::english(m_).purge();
-    m_.procs.net_stop_play(4);
-    reading_voices::english(m_).speak(text, kSpeakAsync);
-    showRecordFace(m_);
-    m_.procs.net_setREAL(0);
-    m_.setCaption(m_.g.app_TITLE);
+    startPlayMode(m_, speech_, transport_, {play_mod, Silence::English, 4, CaptionRun::TitleOnly, {}});
+    speech_.english().speak(text, kSpeakAsync);
+    view_.net_setREAL(0);
 }
 
 void WholeTextReading::pop_menu_Cmd_web_readtext2_Click()
 {
-    try {
+    m_.reporter.guarded(1, QString(), [this] {
         if (textBoxReadable())
             startTextReading(2, m_.ui.rtfTEXT->text());
-    } catch (const vb::VbError& e) {
-        m_.reporter.report(1, e, QString());
-    }
+    });
 }
 
 void WholeTextReading::pop_menu_Cmd_web_readtextselect_Click()
 {
-    try {
+    m_.reporter.guarded(1, QString(), [this] {
         if (!textBoxReadable())
             return;
         const QString selected = m_.ui.rtfTEXT->selText();
@@ -129,89 +115,78 @@ void WholeTextReading::pop_menu_Cmd_web_readtextselect_Click()
             return;
         }
         startTextReading(7, selected);
-    } catch (const vb::VbError& e) {
-        m_.reporter.report(1, e, QString());
-    }
+    });
 }
 
 void WholeTextReading::pop_menu_Cmd_web_readpage_Click()
 {
-    try {
+    m_.reporter.guarded(1, QString(), [this] {
         if (!m_.browser.visible()) {
             m_.dialogs.messageBox(QStringLiteral("网页并没有显示！"));
             return;
         }
-        if (!m_.g.tts_OK) {
-            m_.procs.no_TTS();
+        if (!speech_.ready())
             return;
-        }
         // The browser answers once the page it shows (or is loading) has its text.
         m_.browser.requestBodyText(&m_.window, [this](const QString& body) { readPageText(body); });
-    } catch (const vb::VbError& e) {
-        m_.reporter.report(1, e, QString());
-    }
+    });
 }
 
 void WholeTextReading::readPageText(const QString& bodyText)
 {
-    try {
+    m_.reporter.guarded(1, QString(), [&] {
         const QString english = net_EN_readflt_0(bodyText);
         if (english.isEmpty()) {
             m_.dialogs.messageBox(QStringLiteral("当前网页无可以读的英文！"));
             return;
         }
         m_.f.whole_TEXT = english;
-        m_.procs.net_stop_play(4);
-        m_.g.play_mod = 1;
-        reading_voices::english(m_).purge();
-        reading_voices::english(m_).speak(m_.f.whole_TEXT, kSpeakAsync);
-        m_.procs.net_setREAL(0);
-    } catch (const vb::VbError& e) {
-        m_.reporter.report(1, e, QString());
-    }
+        // Page reading leaves the position bar, the transport buttons and the caption alone.
+        PlayModeStart start{1, Silence::English, 4, CaptionRun::Keep, {}};
+        start.recordFace = false;
+        start.cleanBar = false;
+        startPlayMode(m_, speech_, transport_, start);
+        speech_.english().speak(m_.f.whole_TEXT, kSpeakAsync);
+        view_.net_setREAL(0);
+    });
 }
 
 void WholeTextReading::pop_menu_Cmd_web_readpage2_Click()
 {
-    if (!m_.g.tts_OK) {
-        m_.procs.no_TTS();
+    if (!speech_.ready())
         return;
-    }
-    try {
-        FileDialogRequest request;
-        request.title = QStringLiteral("请选择你要打开的文件");
-        request.startFolder = m_.dialogStartFolder(QStringLiteral("课文"));
-        request.filter = QStringLiteral("网页文件*.html*.htm|*.html;*.htm");
-        const QString path = m_.chooseExistingFile(request);
+    FileDialogRequest request;
+    request.title = QStringLiteral("请选择你要打开的文件");
+    request.startFolder = m_.dialogStartFolder(QStringLiteral("课文"));
+    request.filter = QStringLiteral("网页文件*.html*.htm|*.html;*.htm");
+    m_.withChosenFile(request, [this](const QString& path) {
         m_.ui.cboAddress->setEditText(path);
-        m_.procs.cboAddress_Click();
+        navigation_.cboAddress_Click();
         // The window keeps working meanwhile; no event is pumped here.
         m_.end.wait(kPageReadDelaySeconds, &m_.window, [this] {
             pop_menu_Cmd_web_readpage_Click();
-            m_.procs.net_setREAL(0);
+            view_.net_setREAL(0);
         });
-    } catch (const vb::VbError& e) {
-        m_.reporter.report(1, e, QString());
-    }
+    });
 }
 
 void WholeTextReading::stopReading()
 {
     if (!stop_items_act(m_.g.tts_OK, m_.g.play_mod))
         return;
-    try {
+    m_.reporter.guarded(1, QString(), [this] {
         m_.g.tts_PAUSE = true;
-        reading_voices::english(m_).purge();
-        reading_voices::chinese(m_).purge();
+        speech_.english().purge();
+        speech_.chinese().purge();
         setPicture(m_.ui.cmd_web, kMouthAtRest);
-    } catch (const vb::VbError& e) {
-        m_.reporter.report(1, e, QString());
-    }
+    });
 }
 
 void WholeTextReading::pop_menu_Cmd_web_stop_Click() { stopReading(); }
 
 void WholeTextReading::pop_menu_stop_tts_Click() { stopReading(); }
+
+// The reader's events tick silently: a failure ends the event, the next one tries again.
 
 void WholeTextReading::eVoice_EndStream(int)
 {
@@ -224,7 +199,7 @@ void WholeTextReading::eVoice_EndStream(int)
         case RespeakSource::Nothing: return;
         }
         if (!again.isEmpty())
-            reading_voices::english(m_).speak(again, kSpeakAsync);
+            speech_.english().speak(again, kSpeakAsync);
     } catch (const vb::VbError&) {
     }
 }

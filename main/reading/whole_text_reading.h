@@ -9,10 +9,14 @@
 #include <QString>
 
 struct MainContext;
+class Navigation;
+class Speech;
+class Transport;
+class ViewSwitch;
 
 class WholeTextReading {
 public:
-    explicit WholeTextReading(MainContext& m);
+    WholeTextReading(MainContext& m, Speech& speech, ViewSwitch& view, Navigation& navigation, Transport& transport);
 
     // "阅读英语文本" (also the read-aloud button and "TTS读文本").
     void menu_readen_Click();
@@ -43,4 +47,8 @@ private:
     void stopReading();
 
     MainContext& m_;
+    Speech& speech_;
+    ViewSwitch& view_;
+    Navigation& navigation_;
+    Transport& transport_;
 };

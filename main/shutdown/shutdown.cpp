@@ -1,6 +1,7 @@
 #include "main/shutdown/shutdown.h"
 
 #include "main/program/context.h"
+#include "main/reading/readers.h"
 #include "platform/dialogs.h"
 #include "main/program/farewell.h"
 #include "platform/runtime/vb_error.h"
@@ -9,7 +10,10 @@
 
 #include <QMainWindow>
 
-Shutdown::Shutdown(MainContext& m, std::function<void()> endAtOnce) : m_(m), endAtOnce_(std::move(endAtOnce)) {}
+Shutdown::Shutdown(MainContext& m, Readers& readers, std::function<void()> endAtOnce)
+    : m_(m), readers_(readers), endAtOnce_(std::move(endAtOnce))
+{
+}
 
 void Shutdown::Form_QueryUnload()
 {
@@ -30,13 +34,12 @@ void Shutdown::Form_QueryUnload()
             endAtOnce_();
             return;
         }
-        if (!m_.eVoice)
-            vb::raise(91);
-        m_.eVoice->purge();
-        m_.eVoice->speak(drawPhrase(m_.random, goodbyePhrases()));
+        IVoice& english = readers_.english();
+        english.purge();
+        english.speak(drawPhrase(m_.random, goodbyePhrases()));
         // The goodbye is heard while the window goes on working for two seconds.
         m_.end.wait(2, &m_.window, [this] {
-            m_.eVoice.reset();
+            readers_.releaseEnglish();
             endAtOnce_();
         });
     } catch (const vb::VbError& e) {

@@ -6,11 +6,12 @@
 #include <functional>
 
 struct MainContext;
+class Readers;
 
 class Shutdown {
 public:
     // `endAtOnce` leaves the program without running any further unload handler.
-    Shutdown(MainContext& m, std::function<void()> endAtOnce);
+    Shutdown(MainContext& m, Readers& readers, std::function<void()> endAtOnce);
 
     // The window was asked to close, by whatever means. No keeps everything; Yes ends
     // the program (after the goodbye, from a timer). A request while the path runs is
@@ -25,6 +26,7 @@ public:
 
 private:
     MainContext& m_;
+    Readers& readers_;
     std::function<void()> endAtOnce_;
     bool exiting_ = false;
 };

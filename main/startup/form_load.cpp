@@ -1,13 +1,15 @@
 #include "main/startup/form_load.h"
 
-#include "main/browse/address_bar.h"
+#include "main/browse/navigation.h"
+#include "main/follow/transport.h"
+#include "main/reading/reading_aloud.h"
+#include "main/reading/readers.h"
 #include "main/program/context.h"
 #include "platform/dialogs.h"
 #include "main/program/farewell.h"
 #include "platform/widgets/image_list.h"
 #include "main/layout/main_layout.h"
 #include "main/reading/voice_settings.h"
-#include "main/follow/record_face.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/vb_error.h"
 #include "shared/error_reporter.h"
@@ -37,7 +39,7 @@ bool FormLoad::Form_Load()
 
     try {
         p_.voice.setUpVoices(installShown);
-        m_.eVoice->speak(drawPhrase(m_.random, greetingPhrases()));
+        p_.readers.english().speak(drawPhrase(m_.random, greetingPhrases()));
         g.read_times = 3;
     } catch (const vb::VbError&) {
         // No speech for this run; the steps above are not tried again.
@@ -63,12 +65,12 @@ bool FormLoad::Form_Load()
             if (home.endsWith(u'/'))
                 home.chop(1);
             m_.ui.cboAddress->setEditText(home);
-            p_.address.cboAddress_Click();
+            p_.navigation.cboAddress_Click();
         }
         m_.f.paraBTN_ON = true;
         g.play_mod = -1;
-        if (p_.loadNotReadLists)
-            p_.loadNotReadLists();
+        p_.reading.opennot_readENGLISH();
+        p_.reading.opennot_readCHINESE();
         p_.tools.load_tovik_tool();
     } catch (const vb::VbError& e) {
         m_.reporter.net_ERR_center(1, e.number(), e.description(), QString());
@@ -90,7 +92,7 @@ void FormLoad::buttonFaces()
     setPicture(ui.cmd_music, picture::SongPage);
     setPicture(ui.CMD_OPEN, picture::OpenPage);
 
-    showRecordFace(m_);
+    p_.transport.showRecordFace();
 }
 
 void FormLoad::startValues()

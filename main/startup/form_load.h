@@ -7,26 +7,30 @@
 #include <functional>
 
 struct MainContext;
-class AddressBar;
 class MainLayout;
+class Navigation;
+class ReadingAloud;
+class Readers;
 class SingleInstance;
 class ToolsMenu;
+class Transport;
 class TrayAndLevel;
 class VoiceSettings;
 
 class FormLoad {
 public:
     struct Subsystems {
+        Readers& readers;
         VoiceSettings& voice;
         MainLayout& layout;
         TrayAndLevel& tray;
-        AddressBar& address;
+        Navigation& navigation;
+        Transport& transport;
+        ReadingAloud& reading;
         ToolsMenu& tools;
         SingleInstance& instance;
         std::function<QSize()> screenSize;  // pixels
         std::function<void()> endAtOnce;
-        // Loads the reading filters' two not-read character lists.
-        std::function<void()> loadNotReadLists;
     };
 
     FormLoad(MainContext& m, Subsystems subsystems);

@@ -1,7 +1,7 @@
 #pragma once
-// The main window of Tovik. It owns the controls, makes the subsystems, each with its
-// own state and handlers, and routes the controls' signals to them. The subsystems reach
-// the controls, the program-wide values and the adapters through one context.
+// The main window of Tovik. It owns the controls, makes the subsystems in the order in
+// which they depend on each other, each with its own state and handlers and only the
+// neighbours' interfaces it uses, and routes the controls' signals to them.
 
 #include "main/program/context.h"
 
@@ -15,19 +15,21 @@ class ErrorReporter;
 class FormLoad;
 class MainLayout;
 class ProgramSignatureCheck;
+class Readers;
 class ReadingAloud;
 class Shutdown;
 class SingleInstance;
 class ToolsMenu;
+class TransportControl;
 class TrayAndLevel;
 class VoiceSettings;
 
-class Frm_netplay : public QMainWindow, public MainProcedures {
+class Frm_netplay : public QMainWindow {
     Q_OBJECT
 public:
     static QString programTitle();
 
-    explicit Frm_netplay(MainServices services, QWidget* parent = nullptr);
+    Frm_netplay(const MainAdapters& adapters, IPlayer& player, IBrowser& browser, QWidget* parent = nullptr);
     ~Frm_netplay() override;
 
     // The load; false when the program ended at once (another instance runs). Once it
@@ -37,56 +39,47 @@ public:
     // of the exit path).
     bool endedAtOnce() const { return endedAtOnce_; }
 
-    // Public procedures of the window.
-    void check_webTXT(int mode) override;
-    void net_setREAL(int mode) override;
-    void cboAddress_Click() override;
-    void netopen_FILEpage(const QString& address) override;
-    void no_TTS() override;
-    void net_stop_play(int kind) override;
-
     MainContext& context() { return *ctx_; }
     Globals& globals() { return g_; }
     MainFields& fields() { return f_; }
     MainControls& controls() { return ui_; }
     MainLayout& layout() { return *layout_; }
-    VoiceSettings& voiceSettings() { return *voice_; }
     AddressBar& addressBar() { return *address_; }
+    TransportControl& transport() { return *transport_; }
+    Readers& readers() { return *readers_; }
+    VoiceSettings& voiceSettings() { return *voice_; }
+    ReadingAloud& reading() { return *reading_; }
+    DictionaryStore& dictionary() { return *dictionary_; }
     TrayAndLevel& tray() { return *tray_; }
     Shutdown& shutdown() { return *shutdown_; }
     ToolsMenu& tools() { return *tools_; }
-    DictionaryStore& dictionary() { return *dictionary_; }
-    ReadingAloud& reading() { return *reading_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void connectControls();
-    void connectMenus();
-    void connectReading();
-    void connectReaderEvents();
+    void connectWindowCommands();
     void endAtOnce();
     QSize screenSize() const;
 
-    MainServices s_;
     Globals g_;
     MainFields f_;
     MainControls ui_;
     std::unique_ptr<ErrorReporter> reporter_;
+    std::unique_ptr<MainContext> ctx_;
     std::unique_ptr<ProgramSignatureCheck> signature_;
     std::unique_ptr<DictionaryStore> dictionary_;
-    std::unique_ptr<MainContext> ctx_;
     std::unique_ptr<SingleInstance> instance_;
     std::unique_ptr<MainLayout> layout_;
-    std::unique_ptr<VoiceSettings> voice_;
     std::unique_ptr<AddressBar> address_;
+    std::unique_ptr<TransportControl> transport_;
+    std::unique_ptr<Readers> readers_;
+    std::unique_ptr<VoiceSettings> voice_;
+    std::unique_ptr<ReadingAloud> reading_;
     std::unique_ptr<TrayAndLevel> tray_;
     std::unique_ptr<Shutdown> shutdown_;
     std::unique_ptr<ToolsMenu> tools_;
-    std::unique_ptr<ReadingAloud> reading_;
     std::unique_ptr<FormLoad> formLoad_;
     // The browser owns its view; the window only shows it.
     QPointer<QWidget> browserView_;

@@ -1,68 +1,21 @@
 #pragma once
-// A main window on fakes in a temporary program folder, with its own lock folder, a
-// 1024 x 768 screen, and the program's waits and end recorded instead of run.
+// A main window on fakes (see MainFakes), with a fake player and browser.
 
-#include "platform/fake/fake_browser.h"
-#include "platform/fake/fake_clock.h"
-#include "platform/fake/fake_dialogs.h"
-#include "platform/fake/fake_http.h"
-#include "platform/fake/fake_player.h"
-#include "platform/fake/fake_shell.h"
-#include "platform/fake/fake_voice.h"
 #include "main/window/frm_netplay.h"
-#include "platform/runtime/settings.h"
-#include "shared/handshake.h"
-#include "tests/support/temp_program_folder.h"
+#include "platform/fake/fake_browser.h"
+#include "platform/fake/fake_player.h"
+#include "tests/main/main_fakes.h"
 
-#include <QTemporaryDir>
-#include <functional>
 #include <memory>
-#include <vector>
 
-struct ProgramEndLog {
-    std::vector<std::pair<int, std::function<void()>>> waits;
-    int exits = 0;
-
-    ProgramEnd end()
-    {
-        return {[this](int seconds, QObject*, std::function<void()> then) { waits.emplace_back(seconds, std::move(then)); },
-                [this] { ++exits; }};
-    }
-    // Runs the continuation of the oldest wait, as its timer would.
-    void finishWait()
-    {
-        ASSERT_FALSE(waits.empty());
-        auto then = std::move(waits.front().second);
-        waits.erase(waits.begin());
-        then();
-    }
-};
-
-struct MainWindowFixture {
-    TempProgramFolder tmp;
-    QTemporaryDir locks;
-    FakeVoiceEngine voices;
+struct MainWindowFixture : MainFakes {
     FakePlayer player;
     FakeBrowser browser;
-    FakeHttp http;
-    FakeDialogs dialogs;
-    FakeShell shell;
-    FakeClock clock;
-    FakeRandom random;
-    Settings settings{tmp.folder()};
-    ProgramEndLog ended;
-    QSize screen{1024, 768};
     std::unique_ptr<Frm_netplay> w;  // last: goes before the fakes it uses
 
-    MainServices services()
-    {
-        return {voices, player, browser, http,     dialogs,
-                shell,  clock,  random,  settings, tmp.folder(),
-                locks.path(), [this] { return screen; }, ended.end()};
-    }
     Frm_netplay& make()
     {
-        w = std::make_unique<Frm_netplay>(services());
+        w = std::make_unique<Frm_netplay>(adapters(), player, browser);
         return *w;
     }
     Frm_netplay& load()
@@ -86,5 +39,4 @@ struct MainWindowFixture {
         return site;
     }
     QString installAddress() const { return settings.get(Setting::SiteHost) + QStringLiteral("ins/tovikinstall.html"); }
-    QString runFile() const { return check_run(tmp.folder().runFile(QStringLiteral("Tovik"))); }
 };

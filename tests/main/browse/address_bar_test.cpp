@@ -1,6 +1,7 @@
 // The browser side of the main window: the address history, the loading indicator, the
 // progress bar, the toolbar in browser view, local pages and pasted addresses.
 #include "main/browse/address_bar.h"
+#include "main/layout/main_layout.h"
 #include "tests/main/main_window_fixture.h"
 #include "platform/widgets/rich_text_box.h"
 
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -28,7 +30,7 @@ struct Browsing : MainWindowFixture {
     AddressBar& bar() { return w->addressBar(); }
     void visit(const QString& address)
     {
-        w->netopen_FILEpage(address);
+        w->addressBar().netopen_FILEpage(address);
         browser.finishLoad();
     }
     QStringList history() const
@@ -79,24 +81,57 @@ TEST(AddressHistory, ChoosingAnEntryGoesThereAndTheRewriteDoesNotGoAgain)
     EXPECT_EQ(t.browser.calls.size(), 1);
 }
 
+// Typed as a user types: a click in the box, then the keys to whatever has the focus.
+void typeAddress(QComboBox* box, const QString& address, Qt::Key enter)
+{
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(10, box->height() / 2));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    ASSERT_TRUE(focus == box || box->isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focus, address);
+    QTest::keyClick(focus, enter, enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+}
+
 TEST(AddressHistory, EnterInTheAddressBoxGoesToTheTypedAddress)
 {
-    Browsing t;
-    t.w->check_webTXT(1);
-    QLineEdit* edit = t.ui().cboAddress->lineEdit();
-    edit->setText("www.x.com");
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    QApplication::sendEvent(edit, &enter);
-    EXPECT_EQ(t.browser.calls, QStringList{"navigate www.x.com"});
-    // The history holds completed navigations only.
-    EXPECT_EQ(t.history().size(), 1);
-    EXPECT_TRUE(t.browser.visible());
-    EXPECT_TRUE(t.ui().rtfTEXT->isHidden());
-    EXPECT_TRUE(t.f().web_VIEW);
+    struct Case {
+        const char* name;
+        int view;  // check_webTXT before typing
+        Qt::Key key;
+    } cases[] = {{"Return in text view", 1, Qt::Key_Return},
+                 {"keypad Enter in text view", 1, Qt::Key_Enter},
+                 {"Return in browser view", 0, Qt::Key_Return},
+                 {"keypad Enter in browser view", 0, Qt::Key_Enter}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Browsing t;
+        t.w->show();
+        t.w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(t.w.get()));
+        t.w->layout().check_webTXT(c.view);
+        typeAddress(t.ui().cboAddress, "www.x.com", c.key);
+        EXPECT_EQ(t.browser.calls, QStringList{"navigate www.x.com"});
+        EXPECT_TRUE(t.browser.visible());
+        EXPECT_TRUE(t.ui().rtfTEXT->isHidden());
+        EXPECT_TRUE(t.f().web_VIEW);
+        // The caption follows the load: connecting, then the page.
+        t.bar().timTimer_Timer();
+        EXPECT_EQ(t.m().caption(), QStringLiteral("Tovik(Ver5.89)    正在连接"));
+        t.browser.finishLoad();
+        EXPECT_EQ(t.m().caption(), QStringLiteral("Tovik(Ver5.89)    www.x.com"));
+        // The history holds completed navigations only.
+        EXPECT_EQ(t.history().first(), QStringLiteral("www.x.com"));
+    }
+}
 
-    t.browser.calls.clear();
-    edit->setText("javascript:alert(1)");
-    QApplication::sendEvent(edit, &enter);
+TEST(AddressHistory, ATypedAddressTheBrowserRefusesShowsItsDescription)
+{
+    Browsing t;
+    t.w->show();
+    t.w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.w.get()));
+    typeAddress(t.ui().cboAddress, "javascript:alert(1)", Qt::Key_Return);
     EXPECT_EQ(t.dialogs.messages().size(), 1);  // the refusal's own description
 }
 
@@ -105,7 +140,7 @@ TEST(LoadingIndicator, CaptionWhileLoadingThenTheAddress)
     Browsing t;
     const QString title = QStringLiteral("Tovik(Ver5.89)    ");
     t.browser.pages["http://a.test/"] = {"Page A", ""};
-    t.w->netopen_FILEpage("http://a.test/");
+    t.w->addressBar().netopen_FILEpage("http://a.test/");
     EXPECT_TRUE(t.ui().timTimer->isActive());
     t.bar().timTimer_Timer();
     EXPECT_EQ(t.w->windowTitle(), title + "正在连接");
@@ -157,7 +192,7 @@ TEST(BrowserToolbar, ActsOnTheBrowserOnlyInBrowserView)
 
     // In text view the buttons never reach the browser.
     t.browser.calls.clear();
-    t.w->check_webTXT(1);
+    t.w->layout().check_webTXT(1);
     for (QToolButton* b : {ui.Cmd_back, ui.cmd_go, ui.cmd_stop, ui.cmd_refrensh, ui.cmd_home, ui.cmd_search})
         b->click();
     t.bar().Cmd_back_Click();

@@ -1,6 +1,7 @@
 // The sentence plan on the real espeak-ng voices, playing into a null output ten times
 // faster than real time: a two-sentence English-Chinese text is read through the loop
 // to its end, each speaking starting only when both readers are done.
+#include "main/reading/readers.h"
 #include "tests/main/main_window_fixture.h"
 #include "main/reading/reading_aloud.h"
 
@@ -28,16 +29,14 @@ TEST(ReadingOnEspeak, ATwoSentenceTextIsReadThroughTheLoopToTheEnd)
     };
     EspeakVoiceEngine engine(options);  // outlives the window and its voices
     MainWindowFixture t;
-    t.w = std::make_unique<Frm_netplay>(MainServices{engine, t.player, t.browser, t.http, t.dialogs, t.shell, t.clock,
-                                                     t.random, t.settings, t.tmp.folder(), t.locks.path(),
-                                                     [&t] { return t.screen; }, t.ended.end()});
-    t.w->Form_Load();
+    t.voicesInUse = &engine;
+    t.load();
     // The test ticks the loop itself.
     t.ui().Timer5->stop();
     ASSERT_TRUE(t.g().tts_OK);
     ASSERT_TRUE(t.g().tts_CNok);
-    IVoice& english = *t.m().eVoice;
-    IVoice& chinese = *t.m().cnVoice;
+    IVoice& english = t.w->readers().english();
+    IVoice& chinese = t.w->readers().chinese();
     auto idle = [&] { return english.runningState() == kVoiceDone && chinese.runningState() == kVoiceDone; };
     ASSERT_TRUE(QTest::qWaitFor(idle, 20000));  // the greeting
 

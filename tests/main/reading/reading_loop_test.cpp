@@ -253,11 +253,8 @@ TEST(ReadingLoop, AWordListThatFailsInsideATickShowsOneBoxAndTheLoopWaitsForIt)
 {
     TickingDialogs dialogs;
     MainWindowFixture t;  // no word list in the program folder
-    MainServices s{t.voices,   t.player,       t.browser, t.http,     dialogs,
-                   t.shell,    t.clock,        t.random,  t.settings, t.tmp.folder(),
-                   t.locks.path(), [&t] { return t.screen; }, t.ended.end()};
-    t.w = std::make_unique<Frm_netplay>(s);
-    t.w->Form_Load();
+    t.dialogsInUse = &dialogs;
+    t.load();
     ReadingLoop& loop = t.w->reading().loop();
 
     dialogs.answerFile(t.tmp.writeGbk(QStringLiteral("文本/w.txt"), QStringLiteral("\"apple\",\"苹果\"\r\n")));

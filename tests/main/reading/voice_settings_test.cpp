@@ -1,6 +1,7 @@
 // The two readers: the voice set-up of the load with its questions and failures, the
 // voice choice with its refusals, the output formats, and the reading-settings frame.
 #include "tests/main/main_window_fixture.h"
+#include "main/layout/main_layout.h"
 #include "main/reading/voice_settings.h"
 #include "platform/widgets/rich_text_box.h"
 
@@ -223,7 +224,7 @@ TEST(ReadingSettingsFrame, ReturnsToTheViewItReplaced)
     EXPECT_TRUE(t.browser.visible());
     EXPECT_EQ(pictureOf(ui.Cmd_back), 31);
 
-    w.check_webTXT(1);
+    w.layout().check_webTXT(1);
     v.pop_menu_set_tts_Click();
     v.Cmd_en_speker_ok_Click();
     EXPECT_FALSE(ui.rtfTEXT->isHidden());

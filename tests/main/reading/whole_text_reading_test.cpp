@@ -1,6 +1,7 @@
 // Whole-text, selection and page reading in the main window: the commands, the English
 // reader's events that repeat the reading, select the spoken sentence and move the mouth,
 // and the stop items.
+#include "main/layout/main_layout.h"
 #include "tests/main/reading/reading_window.h"
 
 #include <QComboBox>
@@ -170,7 +171,7 @@ TEST(WholeText, TheBoxsTextAndItsSelection)
     ReadingWindow t;
     const MainMenus& m = t.menus();
     m.pop_menu_Cmd_web_readtext2->trigger();  // the browser is shown
-    t.w->check_webTXT(1);
+    t.w->layout().check_webTXT(1);
     m.pop_menu_Cmd_web_readtext2->trigger();
     t.box().setText(QStringLiteral(" ab  and more"));
     t.box().select(0, 4);
@@ -201,11 +202,11 @@ TEST(WholeText, ThePageShownIsReadForItsEnglish)
     const QString home = t.browser.locationUrl();
 
     t.g().tts_OK = false;
-    t.w->check_webTXT(1);
+    t.w->layout().check_webTXT(1);
     t.menus().pop_menu_Cmd_web_readpage->trigger();
     EXPECT_EQ(t.dialogs.messages(), QStringList{"网页并没有显示！"});
     t.g().tts_OK = true;
-    t.w->check_webTXT(0);
+    t.w->layout().check_webTXT(0);
 
     t.browser.pages[home].bodyText = QStringLiteral("全是中文。");
     t.menus().pop_menu_Cmd_web_readpage->trigger();

@@ -202,14 +202,14 @@ TEST(MainWindowLayout, NetSetRealBandLayouts)
         Frm_netplay& w = t.make();
         const MainControls& ui = t.ui();
         t.w->layout().applyScreenLayout(1024, 768);
-        w.check_webTXT(0);
+        w.layout().check_webTXT(0);
         ui.RealAudio1->hide();
         ui.CMD_ABOUT->hide();
         ui.CMD_ABOUT2->hide();
         ui.List_file->addItems({"a.rm[A]", "b.mp3[B]"});
         twips::setHeight(*ui.Label_english, 855);
 
-        w.net_setREAL(c.mode);
+        w.layout().net_setREAL(c.mode);
         const Band b = bandOf(ui, t.browser);
         const Band& e = c.band;
         EXPECT_EQ((std::vector<bool>{b.player, b.about, b.list, b.label3, b.english, b.chinese, b.text, b.web}),
@@ -245,12 +245,12 @@ TEST(MainWindowLayout, ModeZeroAfterTheListLayoutWidensThePlayerAgain)
     MainWindowFixture t;
     Frm_netplay& w = t.make();
     t.w->layout().applyScreenLayout(1024, 768);
-    w.net_setREAL(3);
+    w.layout().net_setREAL(3);
     EXPECT_EQ(twips::geometry(*t.ui().CMD_ABOUT2).left, 4200);
     EXPECT_EQ(twips::geometry(*t.ui().CMD_ABOUT).left, 3825);
-    w.net_setREAL(0);
+    w.layout().net_setREAL(0);
     EXPECT_GT(twips::geometry(*t.ui().CMD_ABOUT2).left, 14000);
-    w.net_setREAL(1);
+    w.layout().net_setREAL(1);
     EXPECT_EQ(twips::geometry(*t.ui().CMD_ABOUT2).left, 4200);
 }
 
@@ -271,19 +271,19 @@ TEST(MainWindowViewSwitch, CheckWebTxtFacesAndToggleWithTheWindowNeverShown)
     // The text-view commands arrive with the text box's editing subsystem: shown, not usable.
     const QStringList textFace = {"1 剪切 off", "2 复制 off", "3 粘贴 off", "4 保存 off", "5 全选 off", "6 字典 off"};
 
-    w.check_webTXT(1);
+    w.layout().check_webTXT(1);
     EXPECT_EQ(face(), textFace);
     EXPECT_FALSE(t.f().web_VIEW);
     EXPECT_FALSE(t.browser.visible());
     EXPECT_FALSE(ui.rtfTEXT->isHidden());
-    w.check_webTXT(1);
+    w.layout().check_webTXT(1);
     EXPECT_EQ(face(), textFace);
 
-    w.check_webTXT(2);
+    w.layout().check_webTXT(2);
     EXPECT_EQ(face(), textFace);
     EXPECT_FALSE(t.browser.visible());
 
-    w.check_webTXT(0);
+    w.layout().check_webTXT(0);
     EXPECT_EQ(face(), browserFace);
     EXPECT_TRUE(t.f().web_VIEW);
     EXPECT_TRUE(ui.rtfTEXT->isHidden());
@@ -304,10 +304,8 @@ TEST(MainWindowLoad, ASecondInstanceIsRefusedAndTheFirstKeepsRunning)
 
     MainWindowFixture second;
     // The same program folder and the same lock.
-    second.w = std::make_unique<Frm_netplay>(MainServices{second.voices, second.player, second.browser, second.http,
-                                                          second.dialogs, second.shell, second.clock, second.random,
-                                                          first.settings, first.tmp.folder(), first.locks.path(),
-                                                          [] { return QSize(1024, 768); }, second.ended.end()});
+    second.folderOf = &first;
+    second.make();
     EXPECT_FALSE(second.w->Form_Load());
     EXPECT_EQ(second.dialogs.messages(),
               QStringList{"本程序的一个实例已经运行\r\n本次运行将被取消！\r\n用鼠标右击任务栏右边的唱片进出！"});

@@ -3,7 +3,7 @@
 // them; the subsystems reach them through the context. A command whose handler belongs
 // to a subsystem still to come is created disabled, so it is never silently inert.
 
-#include "main/window/main_menus.h"
+#include "main/controls/main_menus.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "main/window/main_menus.h"
+#include "main/controls/main_menus.h"
 
 #include <QAction>
 #include <QMainWindow>

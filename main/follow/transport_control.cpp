@@ -1,14 +1,19 @@
-#include "main/follow/record_face.h"
+#include "main/follow/transport_control.h"
 
+#include "main/follow/player_stop.h"
 #include "main/program/context.h"
 #include "platform/widgets/image_list.h"
 
 #include <QToolButton>
 
-void showRecordFace(MainContext& m)
+TransportControl::TransportControl(MainContext& m) : m_(m) {}
+
+void TransportControl::net_stop_play(int kind) { ::net_stop_play(m_.g, m_.player, kind); }
+
+void TransportControl::showRecordFace()
 {
-    MainControls& ui = m.ui;
-    m.f.waveTOOL_mode = 0;
+    MainControls& ui = m_.ui;
+    m_.f.waveTOOL_mode = 0;
     QToolButton* buttons[] = {ui.Cmd_pre, ui.Cmd_next, ui.Cmd_savepara, ui.Cmd_deletepara, ui.Cmd_insertpara,
                               ui.Cmd_setpara};
     const int pictures[] = {picture::PreviousRecord, picture::NextRecord, picture::SaveBreakpoints,

@@ -1,9 +1,10 @@
 // The program's entry with its player-failure path, and the exit path with its
 // question, farewell, goodbye and end.
 #include "main/program/farewell.h"
+#include "main/reading/readers.h"
 #include "tests/main/main_window_fixture.h"
 #include "main/shutdown/shutdown.h"
-#include "main/startup/program_start.h"
+#include "main/window/program_start.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
@@ -29,10 +30,8 @@ struct Exiting : MainWindowFixture {
     Exiting()
     {
         watching.runFile = tmp.folder().runFile(QStringLiteral("Tovik"));
-        w = std::make_unique<Frm_netplay>(MainServices{voices, player, browser, http, watching, shell, clock, random,
-                                                       settings, tmp.folder(), locks.path(),
-                                                       [] { return QSize(1024, 768); }, ended.end()});
-        w->Form_Load();
+        dialogsInUse = &watching;
+        load();
         eVoice().calls.clear();
     }
 };
@@ -90,10 +89,7 @@ TEST(ExitPath, WithoutSpeechItEndsRightAfterTheFarewell)
     t.w.reset();
     t.voices.failToStart = true;
     t.watching.answerMessage(MsgResult::No);  // the load's install question
-    t.w = std::make_unique<Frm_netplay>(MainServices{t.voices, t.player, t.browser, t.http, t.watching, t.shell,
-                                                     t.clock, t.random, t.settings, t.tmp.folder(), t.locks.path(),
-                                                     [] { return QSize(1024, 768); }, t.ended.end()});
-    t.w->Form_Load();
+    t.load();
     t.watching.clear();
     t.watching.answerMessage(MsgResult::Yes);
     t.w->close();
@@ -106,7 +102,7 @@ TEST(ExitPath, WithoutSpeechItEndsRightAfterTheFarewell)
 TEST(ExitPath, AFailingGoodbyeIsShownAndTheProgramStillEnds)
 {
     Exiting t;
-    t.w->context().eVoice.reset();  // a reader that is gone
+    t.w->readers().releaseEnglish();  // a reader that is gone
     t.watching.answerMessage(MsgResult::Yes);
     t.w->close();
     ASSERT_EQ(t.watching.messages().size(), 3);
@@ -116,32 +112,20 @@ TEST(ExitPath, AFailingGoodbyeIsShownAndTheProgramStillEnds)
     EXPECT_EQ(t.runFile(), "0");
 }
 
-struct Starting {
-    TempProgramFolder tmp;
-    QTemporaryDir locks;
-    FakeVoiceEngine voices;
+struct Starting : MainFakes {
     FakePlayerFactory players;
     FakeBrowser* browser = nullptr;
-    FakeHttp http;
-    FakeDialogs dialogs;
-    FakeShell shell;
-    FakeClock clock;
-    FakeRandom random;
-    Settings settings{tmp.folder()};
-    ProgramEndLog ended;
     std::unique_ptr<TovikProgram> program;
 
     TovikProgram& make()
     {
-        program = std::make_unique<TovikProgram>(TovikAdapters{
-            players.function(),
-            [this] {
-                auto b = std::make_unique<FakeBrowser>();
-                browser = b.get();
-                return b;
-            },
-            voices, http, dialogs, shell, clock, random, settings, tmp.folder(), locks.path(),
-            [] { return QSize(1024, 768); }, ended.end()});
+        program = std::make_unique<TovikProgram>(TovikAdapters{players.function(),
+                                                               [this] {
+                                                                   auto b = std::make_unique<FakeBrowser>();
+                                                                   browser = b.get();
+                                                                   return b;
+                                                               },
+                                                               adapters()});
         return *program;
     }
 };

@@ -3,29 +3,23 @@
 // then runs. When the player cannot be made (or the first load steps fail) the user is
 // told to install it, its help page opens, and the program ends two seconds later.
 
-#include "main/program/context.h"
+#include "main/program/adapters.h"
 #include "platform/player.h"
 
+#include <QString>
 #include <functional>
 #include <memory>
 
 class Frm_netplay;
+class IBrowser;
+
+using BrowserFactory = std::function<std::unique_ptr<IBrowser>()>;
 
 // The adapters that exist before the window, and how to make the two it holds.
 struct TovikAdapters {
     PlayerFactory makePlayer;
-    std::function<std::unique_ptr<IBrowser>()> makeBrowser;
-    IVoiceEngine& voices;
-    IHttp& http;
-    IDialogs& dialogs;
-    IShell& shell;
-    IClock& clock;
-    IRandom& random;
-    const Settings& settings;
-    ProgramFolder folder;
-    QString lockFolder;
-    std::function<QSize()> screenSize;
-    ProgramEnd end = ProgramEnd::eventLoop();
+    BrowserFactory makeBrowser;
+    MainAdapters adapters;
 };
 
 class TovikProgram {

@@ -1,4 +1,4 @@
-#include "main/window/main_pictures.h"
+#include "main/controls/main_pictures.h"
 
 #include <QPainter>
 #include <QPixmap>

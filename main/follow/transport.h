@@ -1,0 +1,14 @@
+#pragma once
+// The main window's player and transport buttons, as the openers of the other
+// subsystems leave them when they start.
+
+class Transport {
+public:
+    virtual ~Transport() = default;
+    // Stops the player: kind 4 sets wave_PAUSE and clears tts_PAUSE (reading may start
+    // after a stop), 5 sets both; any other kind does nothing.
+    virtual void net_stop_play(int kind) = 0;
+    // The start face of the six transport buttons (waveTOOL_mode 0): previous and next
+    // record and the four breakpoint buttons.
+    virtual void showRecordFace() = 0;
+};

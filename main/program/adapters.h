@@ -1,0 +1,44 @@
+#pragma once
+// The adapters the main program is made with: main() makes the real ones, tests make
+// fakes. The player and the browser are made later, by the program's start, because a
+// missing player is a start-up failure the program reports itself.
+
+#include "platform/runtime/program_folder.h"
+
+#include <QSize>
+#include <QString>
+#include <functional>
+
+class IDialogs;
+class IHttp;
+class IRandom;
+class IShell;
+class IClock;
+class IVoiceEngine;
+class QObject;
+class Settings;
+
+// How the program waits and ends. The program waits from single-shot timers and ends
+// by leaving its event loop; tests run the continuation themselves.
+struct ProgramEnd {
+    std::function<void(int seconds, QObject* context, std::function<void()> then)> wait;
+    std::function<void()> exit;
+
+    static ProgramEnd eventLoop();
+};
+
+struct MainAdapters {
+    IVoiceEngine& voices;
+    IHttp& http;
+    IDialogs& dialogs;
+    IShell& shell;
+    IClock& clock;
+    IRandom& random;
+    const Settings& settings;
+    ProgramFolder folder;
+    // Where the single-instance lock lives; empty: the user's runtime folder.
+    QString lockFolder;
+    // The screen the layout is computed for, in pixels; empty: the primary screen.
+    std::function<QSize()> screenSize;
+    ProgramEnd end = ProgramEnd::eventLoop();
+};
