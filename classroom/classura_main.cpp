@@ -6,6 +6,6 @@ int main(int argc, char** argv)
     ToolMain tool(argc, argv, Frm_wave::toolIdentity());
     if (!tool.checkStart())
         return ToolMain::kRefused;
-    Frm_wave window(tool.frame(), tool.dialogs());
+    Frm_wave window(tool.frame(), tool.adapters());
     return tool.exec(window);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The network classroom's start window.
 
+#include "shared/tool_adapters.h"
 #include "shared/tool_frame.h"
 #include "shared/tool_window.h"
 
@@ -9,5 +10,5 @@ class Frm_wave : public ToolWindow {
 public:
     static ToolIdentity toolIdentity();
 
-    Frm_wave(ToolFrame& frame, IDialogs& dialogs, QWidget* parent = nullptr);
+    Frm_wave(ToolFrame& frame, const ToolAdapters& adapters, QWidget* parent = nullptr);
 };

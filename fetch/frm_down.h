@@ -1,6 +1,7 @@
 #pragma once
 // The resource browser's start window.
 
+#include "shared/tool_adapters.h"
 #include "shared/tool_frame.h"
 #include "shared/tool_window.h"
 
@@ -9,5 +10,5 @@ class Frm_down : public ToolWindow {
 public:
     static ToolIdentity toolIdentity();
 
-    Frm_down(ToolFrame& frame, IDialogs& dialogs, QWidget* parent = nullptr);
+    Frm_down(ToolFrame& frame, const ToolAdapters& adapters, QWidget* parent = nullptr);
 };

@@ -5,7 +5,8 @@ ToolIdentity frm_shaper::toolIdentity()
     return {QStringLiteral("Telvora"), 101, QStringLiteral("<Telvora>程序必须在Tovik.exe主程序位置运行！")};
 }
 
-frm_shaper::frm_shaper(ToolFrame& frame, IDialogs& dialogs, QWidget* parent) : ToolWindow(frame, dialogs, parent)
+frm_shaper::frm_shaper(ToolFrame& frame, const ToolAdapters& adapters, QWidget* parent)
+    : ToolWindow(frame, adapters.dialogs, parent)
 {
     resize(640, 480);
 }

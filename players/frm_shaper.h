@@ -1,6 +1,7 @@
 #pragma once
 // The TV player's window.
 
+#include "shared/tool_adapters.h"
 #include "shared/tool_frame.h"
 #include "shared/tool_window.h"
 
@@ -9,5 +10,5 @@ class frm_shaper : public ToolWindow {
 public:
     static ToolIdentity toolIdentity();
 
-    frm_shaper(ToolFrame& frame, IDialogs& dialogs, QWidget* parent = nullptr);
+    frm_shaper(ToolFrame& frame, const ToolAdapters& adapters, QWidget* parent = nullptr);
 };

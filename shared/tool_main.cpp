@@ -1,21 +1,40 @@
 #include "shared/tool_main.h"
 
-#include "shared/program_title.h"
 #include "platform/runtime/termination_signals.h"
+#include "shared/program_title.h"
 #include "shared/tool_window.h"
 
-ToolMain::ToolMain(int& argc, char** argv, const ToolIdentity& identity)
-    : app_(argc, argv),
+#include <clocale>
+
+ToolMain::Before::Before(const std::function<void()>& run)
+{
+    if (run)
+        run();
+}
+
+ToolMain::ToolMain(int& argc, char** argv, const ToolIdentity& identity, const std::function<void()>& beforeApplication)
+    : before_(beforeApplication),
+      app_(argc, argv),
       settings_(Settings::load(ProgramFolder::ofApplication())),
       dialogs_(toolProgramTitle(identity.name, identity.version)),
-      frame_(identity, ProgramFolder::ofApplication(), dialogs_)
+      frame_(identity, ProgramFolder::ofApplication(), dialogs_),
+      http_(frame_.folder()),
+      signature_(http_, settings_)
 {
     QApplication::setApplicationName(identity.name);
+    // libmpv works only with the C number format; the application object has just set
+    // the user's.
+    std::setlocale(LC_NUMERIC, "C");
     // Before the first box: a session that ends while a refusal is shown ends the box too.
     quitOnTerminationSignals(app_);
 }
 
 bool ToolMain::checkStart() { return frame_.checkStart(); }
+
+ToolAdapters ToolMain::adapters()
+{
+    return {http_, shell_, dialogs_, clock_, random_, signature_, settings_, frame_.folder()};
+}
 
 int ToolMain::exec(ToolWindow& window, bool announce)
 {

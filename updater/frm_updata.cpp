@@ -2,15 +2,8 @@
 
 #include "platform/dialogs.h"
 #include "platform/widgets/flex_grid.h"
-#include "platform/http.h"
-#include "platform/signature/program_signature.h"
-#include "platform/runtime/conversions.h"
-#include "platform/runtime/file_queries.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/vb_error.h"
-#include "shared/handshake.h"
-#include "shared/program_download.h"
-#include "shared/server_files.h"
 #include "platform/shell.h"
 #include "platform/widgets/vb_color.h"
 
@@ -21,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace {
 
@@ -30,24 +22,6 @@ constexpr int kGridCols = 6;
 constexpr quint32 kUnmarkedColour = 0x8000000E;
 constexpr quint32 kMarkedColour = 0xFFFF;  // yellow
 
-// The server version as the ver file will hold it. Anything but a whole number that
-// fits the file's Integer is refused before a download, so nothing is written for it.
-bool wholeVersion(const QString& text, qint16* version)
-{
-    try {
-        const double v = vb::cDbl(text);
-        if (v != std::floor(v) || v < -32768 || v > 32767)
-            return false;
-        *version = static_cast<qint16>(v);
-        return true;
-    } catch (const vb::VbError&) {
-        return false;
-    }
-}
-
-// A name that stands for a file in the program folder; an empty one names no file.
-bool namesAFile(const QString& name) { return !name.isEmpty() && isBareName(name); }
-
 }  // namespace
 
 ToolIdentity Frm_updata::toolIdentity()
@@ -55,11 +29,10 @@ ToolIdentity Frm_updata::toolIdentity()
     return {QStringLiteral("Upgrix"), 103, QStringLiteral("Upgrix程序必须在Tovik.exe主程序位置运行！")};
 }
 
-Frm_updata::Frm_updata(ToolFrame& frame, IDialogs& dialogs, Services services, QWidget* parent)
-    : ToolWindow(frame, dialogs, parent), s_(services)
+Frm_updata::Frm_updata(ToolFrame& frame, const ToolAdapters& adapters, QWidget* parent)
+    : ToolWindow(frame, adapters.dialogs, parent), shell_(adapters.shell), list_(adapters)
 {
-    tool_HOST_ = s_.settings.get(Setting::ToolHost);
-    site_HOST_ = s_.settings.get(Setting::SiteHost);
+    site_HOST_ = adapters.settings.get(Setting::SiteHost);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
     menu_up_exe = file->addAction(QStringLiteral("Tovik主程序升级"), this, &Frm_updata::menu_up_exe_Click);
@@ -125,31 +98,26 @@ bool Frm_updata::Form_Load()
     }
 }
 
-QString Frm_updata::tempFile() const { return frame_.folder().path(QStringLiteral("帮助/tempPAGE1.TXT")); }
-
-QString Frm_updata::programPath(const QString& fileName) const
-{
-    return frame_.folder().path(localProgramName(fileName));
-}
-
 void Frm_updata::showError(const QString& description) { dialogs_.messageBox(description); }
 
-qint16 Frm_updata::check_web_tovikver(const QString& url) { return check_web_upver(s_.http, url, tempFile()); }
+void Frm_updata::showRow(int row)
+{
+    const tool_REC& t = list_.tool(row);
+    Grid_up->setTextMatrix(row, 0, QString::number(row));
+    Grid_up->setTextMatrix(row, 1, t.caption);
+    Grid_up->setTextMatrix(row, 2, t.serverVersion);
+    Grid_up->setTextMatrix(row, 3, t.installed ? QStringLiteral("已经有") : QStringLiteral("未下载"));
+    Grid_up->setTextMatrix(row, 4, t.runState);
+    Grid_up->setTextMatrix(row, 5, t.localVersion);
+}
 
 void Frm_updata::menu_up_exe_Click()
 {
     try {
-        up_MODE_ = 0;
-        tool_NUM_ = 1;
-        const qint16 server = check_web_tovikver(tool_HOST_ + QStringLiteral("toviktool/tovikver.txt"));
-        const QString main = QStringLiteral("Tovik");
-        tool_REC& t = tool_LIST[1];
-        t = {main, QStringLiteral("toviktool/toviknew.exe"), QString::number(server), QStringLiteral("Tovik.exe"), 0,
-             QString::number(check_ver(frame_.folder().verFile(main))), check_run(frame_.folder().runFile(main))};
-        const QString row1[] = {QStringLiteral("1"), t.caption, t.serverVersion, QStringLiteral("已经有"), t.runState,
-                                t.localVersion};
-        for (int c = 0; c < kGridCols; ++c)
-            Grid_up->setTextMatrix(1, c, row1[c]);
+        list_.listMainProgram();
+        showRow(1);
+        // The main program is there: the updater runs beside it.
+        Grid_up->setTextMatrix(1, 3, QStringLiteral("已经有"));
         for (int r = 2; r < kGridRows; ++r) {
             for (int c = 0; c < kGridCols; ++c)
                 Grid_up->setTextMatrix(r, c, QString());
@@ -159,29 +127,25 @@ void Frm_updata::menu_up_exe_Click()
     }
 }
 
-void Frm_updata::menu_up_tool_Click()
-{
-    up_MODE_ = 1;
-    load_tovik_tool();
-}
+void Frm_updata::menu_up_tool_Click() { load_tovik_tool(); }
 
-void Frm_updata::menu_up_data_Click() { up_MODE_ = 3; }
+void Frm_updata::menu_up_data_Click() { list_.setDataMode(); }
 
 void Frm_updata::menu_exit_Click() { close(); }
 
 void Frm_updata::menu_help_Click()
 {
     try {
-        if (s_.shell.open(site_HOST_ + QStringLiteral("help/helpup.htm")) == ShellResult::NotFound)
+        if (shell_.open(site_HOST_ + QStringLiteral("help/helpup.htm")) == ShellResult::NotFound)
             dialogs_.messageBox(QStringLiteral("文件不存在"), MsgButtons::Ok, MsgIcon::Exclamation);
     } catch (const vb::VbError& e) {
         showError(e.description());
     }
 }
 
-void Frm_updata::Option_tovik1_Click() { tool_HOST_ = s_.settings.get(Setting::SiteHost); }
+void Frm_updata::Option_tovik1_Click() { list_.chooseServer(1); }
 
-void Frm_updata::Option_tovik2_Click() { tool_HOST_ = s_.settings.get(Setting::ToolHost); }
+void Frm_updata::Option_tovik2_Click() { list_.chooseServer(2); }
 
 void Frm_updata::Grid_up_Click()
 {
@@ -202,99 +166,35 @@ void Frm_updata::Grid_up_Click()
 void Frm_updata::load_tovik_tool()
 {
     menu_up_tool->setEnabled(false);
-    tool_NUM_ = 0;
-    const QString temp = tempFile();
-    emptyFileIfPresent(temp);
-    // The text is parsed as fetched; the temporary file only keeps a copy meanwhile.
-    QString text;
-    if (tool_download_FILE(s_.http, tool_HOST_ + QStringLiteral("toviktool/toviktool0.txt"), temp, &text) == 1) {
-        try {
-            int n = 0;
-            for (const ToolBlock& b : parseToolList(text)) {
-                ++n;
-                tool_LIST[n] = {b.caption, b.serverAddress, b.serverVersion, b.fileName, 0, {}, {}};
-                Grid_up->setTextMatrix(n, 0, QString::number(n));
-                Grid_up->setTextMatrix(n, 1, b.caption);
-                Grid_up->setTextMatrix(n, 2, b.serverVersion);
-            }
-            tool_NUM_ = n;
-            check_tool();
-        } catch (const vb::VbError&) {
-            // The listing ends quietly; no row can be chosen.
-        }
-    }
-    emptyFileIfPresent(temp);
+    list_.listTools();
+    for (int r = 1; r <= list_.tool_NUM(); ++r)
+        showRow(r);
     menu_up_tool->setEnabled(true);
-}
-
-void Frm_updata::check_tool()
-{
-    try {
-        for (int r = 1; r <= tool_NUM_; ++r) {
-            tool_REC& t = tool_LIST[r];
-            const bool present = namesAFile(t.fileName) && files::fileExists(programPath(t.fileName));
-            t.installed = present ? 1 : 0;
-            Grid_up->setTextMatrix(r, 3, present ? QStringLiteral("已经有") : QStringLiteral("未下载"));
-            // A caption that is not a bare name would point the handshake files
-            // elsewhere: such a row reads as not installed and not running.
-            const bool ownFiles = isBareName(t.caption);
-            t.localVersion = present && ownFiles ? QString::number(check_ver(frame_.folder().verFile(t.caption)))
-                                                 : QStringLiteral("0");
-            t.runState = ownFiles ? check_run(frame_.folder().runFile(t.caption)) : QStringLiteral("0");
-            Grid_up->setTextMatrix(r, 5, t.localVersion);
-            Grid_up->setTextMatrix(r, 4, t.runState);
-        }
-    } catch (const vb::VbError& e) {
-        showError(e.description());
-    }
 }
 
 void Frm_updata::Cmd_new_Click()
 {
-    try {
-        if (Grid_up->col() != 1)
-            return;
-        const int row = Grid_up->row();
-        if (row < 1 || row > tool_NUM_) {
-            dialogs_.messageBox(QStringLiteral("请先选择一个程序"));
-            return;
-        }
-        if (up_MODE_ != 0 && up_MODE_ != 1)
-            return;
-        const tool_REC& t = tool_LIST[row];
-        if (t.serverVersion == t.localVersion) {
-            dialogs_.messageBox(QStringLiteral("已经是最新版本了"));
-            return;
-        }
-        if (t.runState == QLatin1String("1") && check_run(frame_.folder().runFile(t.caption)) != QLatin1String("0")) {
-            dialogs_.messageBox(QStringLiteral("该程序正在运行，\r\n请关闭后再试，\r\n如还有问题，\r\n请点帮助。"));
-            return;
-        }
-        net_download_tool(row, tool_HOST_ + t.serverAddress, programPath(t.fileName), t.fileName);
-    } catch (const vb::VbError& e) {
-        showError(e.description());
+    if (Grid_up->col() != 1)
+        return;
+    const int row = Grid_up->row();
+    switch (list_.choose(row)) {
+    case UpdateList::Choice::NotListed: dialogs_.messageBox(QStringLiteral("请先选择一个程序")); return;
+    case UpdateList::Choice::Ignored: return;
+    case UpdateList::Choice::Current: dialogs_.messageBox(QStringLiteral("已经是最新版本了")); return;
+    case UpdateList::Choice::Running:
+        dialogs_.messageBox(QStringLiteral("该程序正在运行，\r\n请关闭后再试，\r\n如还有问题，\r\n请点帮助。"));
+        return;
+    case UpdateList::Choice::Download: net_download_tool(row); return;
     }
 }
 
-void Frm_updata::net_download_tool(int row, const QString& url, const QString& target, const QString& fileName)
+void Frm_updata::net_download_tool(int row)
 {
     Cmd_new->setEnabled(false);
     Grid_up->setTextMatrix(row, 3, QStringLiteral("正在下载"));
-    tool_REC& t = tool_LIST[row];
-    bool done = false;
-    qint16 version = 0;
-    // Names and version are checked first, so a refused download fetches and writes nothing.
-    try {
-        if (isBareName(t.caption) && namesAFile(fileName) && wholeVersion(t.serverVersion, &version))
-            done = downloadProgram(s_.http, s_.signature, url, target).ok;
-    } catch (const std::exception&) {
-        done = false;
-    }
-    if (done) {
+    if (list_.net_download_tool(row)) {
         Grid_up->setTextMatrix(row, 3, QStringLiteral("下载成功！"));
-        Grid_up->setTextMatrix(row, 5, Grid_up->textMatrix(row, 2));
-        t.localVersion = t.serverVersion;
-        set_ver(frame_.folder().verFile(t.caption), version);
+        Grid_up->setTextMatrix(row, 5, list_.tool(row).localVersion);
     } else {
         Grid_up->setTextMatrix(row, 3, QStringLiteral("下载失败！"));
     }

@@ -4,34 +4,23 @@
 // of the program chosen in the grid. It never starts a program: a replaced program
 // takes effect when it is next started.
 
+#include "shared/tool_adapters.h"
 #include "shared/tool_frame.h"
-#include "shared/tool_list.h"
 #include "shared/tool_window.h"
-
-#include <array>
+#include "updater/update_list.h"
 
 class FlexGrid;
-class IHttp;
 class IShell;
-class ProgramSignatureCheck;
 class QAction;
 class QPushButton;
 class QRadioButton;
-class Settings;
 
 class Frm_updata : public ToolWindow {
     Q_OBJECT
 public:
-    struct Services {
-        IHttp& http;
-        IShell& shell;
-        const ProgramSignatureCheck& signature;
-        const Settings& settings;  // the two hosts
-    };
-
     static ToolIdentity toolIdentity();
 
-    Frm_updata(ToolFrame& frame, IDialogs& dialogs, Services services, QWidget* parent = nullptr);
+    Frm_updata(ToolFrame& frame, const ToolAdapters& adapters, QWidget* parent = nullptr);
 
     // The window's own start steps, between the refusals and the handshake files. False
     // after a run-time error, which has been shown; the window opens all the same.
@@ -48,14 +37,12 @@ public:
     void Cmd_new_Click();
 
     void load_tovik_tool();
-    void check_tool();
-    void net_download_tool(int row, const QString& url, const QString& target, const QString& fileName);
-    qint16 check_web_tovikver(const QString& url);
+    void net_download_tool(int row);
 
-    int up_MODE() const { return up_MODE_; }
-    int tool_NUM() const { return tool_NUM_; }
-    const tool_REC& tool(int row) const { return tool_LIST.at(row); }
-    const QString& tool_HOST() const { return tool_HOST_; }
+    int up_MODE() const { return list_.up_MODE(); }
+    int tool_NUM() const { return list_.tool_NUM(); }
+    const tool_REC& tool(int row) const { return list_.tool(row); }
+    const QString& tool_HOST() const { return list_.tool_HOST(); }
 
     FlexGrid* Grid_up;
     QRadioButton* Option_tovik1;
@@ -69,16 +56,11 @@ public:
     QAction* menu_help;
 
 private:
-    QString tempFile() const;
-    QString programPath(const QString& fileName) const;
     void showError(const QString& description);
+    void showRow(int row);
 
-    Services s_;
-    QString tool_HOST_;
+    IShell& shell_;
+    UpdateList list_;
     QString site_HOST_;
-    int up_MODE_ = 0;
-    // Entry r belongs to grid row r (1..29 are used; entry 0 stays empty).
-    std::array<tool_REC, 30> tool_LIST;
-    int tool_NUM_ = 0;
     int highlightedRow_ = 0;
 };

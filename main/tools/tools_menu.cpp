@@ -10,6 +10,7 @@
 #include "shared/program_download.h"
 #include "shared/server_files.h"
 #include "shared/tool_list.h"
+#include "shared/tool_catalogue.h"
 #include "platform/shell.h"
 
 #include <QAction>
@@ -25,7 +26,8 @@ qint16 versionNumber(const QString& text) { return text.isEmpty() ? 0 : vb::cInt
 
 }  // namespace
 
-ToolsMenu::ToolsMenu(QMenu* menu, Services services) : menu_(menu), s_(std::move(services))
+ToolsMenu::ToolsMenu(QMenu* menu, Services services)
+    : menu_(menu), s_(std::move(services)), catalogue_(s_.http, s_.signature, s_.folder)
 {
     entry(0)->setText(kUpdater);
 }
@@ -41,25 +43,14 @@ QAction* ToolsMenu::entry(int index)
     return entries_[index];
 }
 
-QString ToolsMenu::tempFile() const { return s_.folder.path(QStringLiteral("帮助/tempPAGE1.TXT")); }
-
-QString ToolsMenu::programPath(const QString& fileName) const
-{
-    return s_.folder.path(localProgramName(fileName));
-}
-
 void ToolsMenu::load_tovik_tool()
 {
-    const QString temp = tempFile();
     try {
-        emptyFileIfPresent(temp);
-        QString text;
-        if (tool_download_FILE(s_.http, s_.toolHost + QStringLiteral("toviktool/toviktool0.txt"), temp, &text) == 0) {
-            emptyFileIfPresent(temp);
+        const std::optional<QList<ToolBlock>> blocks = catalogue_.fetchList(s_.toolHost);
+        if (!blocks)
             return;
-        }
         QList<tool_REC> rows;
-        for (const ToolBlock& b : parseToolList(text)) {
+        for (const ToolBlock& b : *blocks) {
             if (!b.bareNames)
                 continue;
             rows.append({b.caption, b.serverAddress, b.serverVersion, b.fileName, 0, {}, {}});
@@ -77,20 +68,12 @@ void ToolsMenu::load_tovik_tool()
     } catch (const std::exception&) {
         // The load ends quietly; the menu keeps what it had.
     }
-    emptyFileIfPresent(temp);
 }
 
 void ToolsMenu::check_tool()
 {
-    try {
-        for (tool_REC& t : tool_LIST) {
-            t.installed = files::fileExists(programPath(t.fileName)) ? 1 : 0;
-            t.localVersion = QString::number(check_ver(s_.folder.verFile(t.caption)));
-            t.runState = check_run(s_.folder.runFile(t.caption));
-        }
-    } catch (const vb::VbError& e) {
-        s_.dialogs.messageBox(e.description());
-    }
+    for (tool_REC& t : tool_LIST)
+        catalogue_.checkLocal(t);
 }
 
 bool ToolsMenu::ask(const QString& question)
@@ -114,19 +97,19 @@ void ToolsMenu::menu_toviktool0_Click(int index)
     } catch (const vb::VbError& e) {
         if (index == 0)
             up_CHECKED = false;
-        emptyFileIfPresent(tempFile());
+        emptyFileIfPresent(catalogue_.tempFile());
         s_.reporter.report(1, e, QString());
         return;
     }
-    emptyFileIfPresent(tempFile());
+    emptyFileIfPresent(catalogue_.tempFile());
 }
 
 void ToolsMenu::chooseUpdater()
 {
-    const QString exe = programPath(kUpdaterFile);
+    const QString exe = catalogue_.programPath(kUpdaterFile);
     const QString url = s_.toolHost + QStringLiteral("toviktool/tovikup.exe");
     if (!files::fileExists(exe)) {
-        if (ask(QStringLiteral("Upgrix.exe 并不存在！\r\n要到Tovik服务器下载么?")) && net_download_tool(0, url, exe, kUpdaterFile))
+        if (ask(QStringLiteral("Upgrix.exe 并不存在！\r\n要到Tovik服务器下载么?")) && net_download_tool(0, url, kUpdaterFile))
             up_CHECKED = true;
         return;
     }
@@ -136,7 +119,7 @@ void ToolsMenu::chooseUpdater()
     }
     const qint16 local = check_ver(s_.folder.verFile(kUpdater));
     const QString running = check_run(s_.folder.runFile(kUpdater));
-    const qint16 server = check_web_upver(s_.http, s_.toolHost + QStringLiteral("toviktool/upver.txt"), tempFile());
+    const qint16 server = catalogue_.serverVersion(s_.toolHost + QStringLiteral("toviktool/upver.txt"));
     if (server <= local) {
         if (server != 0)
             up_CHECKED = true;
@@ -152,7 +135,7 @@ void ToolsMenu::chooseUpdater()
         return;
     }
     // Only a program that is in place counts as checked and gets its version recorded.
-    if (net_download_tool(0, url, exe, kUpdaterFile)) {
+    if (net_download_tool(0, url, kUpdaterFile)) {
         up_CHECKED = true;
         set_ver(s_.folder.verFile(kUpdater), server);
     }
@@ -161,7 +144,7 @@ void ToolsMenu::chooseUpdater()
 void ToolsMenu::chooseTool(int k)
 {
     const tool_REC& t = tool_LIST[k - 1];
-    const QString exe = programPath(t.fileName);
+    const QString exe = catalogue_.programPath(t.fileName);
     const QString url = s_.toolHost + t.serverAddress;
     if (files::fileExists(exe)) {
         if (versionNumber(t.serverVersion) <= versionNumber(t.localVersion)) {
@@ -176,23 +159,28 @@ void ToolsMenu::chooseTool(int k)
             s_.dialogs.messageBox(t.fileName + QStringLiteral("\r\n已经运行\r\n关闭后才能更新"), MsgButtons::Ok, MsgIcon::Critical);
             return;
         }
-        net_download_tool(k, url, exe, t.fileName);
+        net_download_tool(k, url, t.fileName);
         return;
     }
     if (ask(QStringLiteral("<") + t.fileName + QStringLiteral(">并不存在！\r\n要到Tovik服务器下载么?")))
-        net_download_tool(k, url, exe, t.fileName);
+        net_download_tool(k, url, t.fileName);
 }
 
-bool ToolsMenu::net_download_tool(int index, const QString& url, const QString& target, const QString& fileName)
+bool ToolsMenu::net_download_tool(int index, const QString& url, const QString& fileName)
 {
     // A server version that is no number is reported before anything is fetched, so a
     // program is never put in place without its version.
-    const qint16 newVersion = index >= 1 ? versionNumber(tool_LIST[index - 1].serverVersion) : 0;
+    std::optional<qint16> newVersion;
+    QString caption = kUpdater;
+    if (index >= 1) {
+        newVersion = versionNumber(tool_LIST[index - 1].serverVersion);
+        caption = tool_LIST[index - 1].caption;
+    }
     QAction* action = entry(index);
     action->setEnabled(false);
-    const ProgramDownload result = downloadProgram(s_.http, s_.signature, url, target);
+    const bool ok = catalogue_.install(url, fileName, caption, newVersion);
     action->setEnabled(true);
-    if (!result.ok) {
+    if (!ok) {
         if (index >= 1)
             tool_LIST[index - 1].installed = 0;
         s_.dialogs.messageBox(QStringLiteral("升级失败!"), MsgButtons::Ok, MsgIcon::Critical);
@@ -203,7 +191,6 @@ bool ToolsMenu::net_download_tool(int index, const QString& url, const QString& 
         tool_REC& t = tool_LIST[index - 1];
         t.installed = 1;
         t.localVersion = t.serverVersion;
-        set_ver(s_.folder.verFile(t.caption), newVersion);
     }
     return true;
 }

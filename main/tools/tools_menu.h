@@ -3,6 +3,7 @@
 // choosing one starts it, offering first to download a newer or missing program.
 
 #include "platform/runtime/program_folder.h"
+#include "shared/tool_catalogue.h"
 #include "shared/tool_list.h"
 
 #include <QList>
@@ -35,7 +36,7 @@ public:
     void check_tool();
     void menu_toviktool0_Click(int index);
     // Returns whether the new program is in place.
-    bool net_download_tool(int index, const QString& url, const QString& target, const QString& fileName);
+    bool net_download_tool(int index, const QString& url, const QString& fileName);
     void menu_rowcell_Click();
 
     int tool_NUM() const { return static_cast<int>(tool_LIST.size()); }
@@ -44,8 +45,6 @@ public:
     QList<QAction*> entries() const { return entries_; }
 
 private:
-    QString tempFile() const;
-    QString programPath(const QString& fileName) const;
     void chooseUpdater();
     void chooseTool(int k);
     void start(const QString& path);
@@ -54,6 +53,7 @@ private:
 
     QMenu* menu_;
     Services s_;
+    ToolCatalogue catalogue_;
     QList<tool_REC> tool_LIST;  // row k of the menu is tool_LIST[k - 1]
     QList<QAction*> entries_;
 };

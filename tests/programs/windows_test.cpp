@@ -12,6 +12,7 @@
 #include "classroom/frm_wave.h"
 #include "platform/signature/program_signature.h"
 #include "tests/support/temp_program_folder.h"
+#include "tests/support/tool_fakes.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -26,35 +27,27 @@ const ToolIdentity kTools[] = {Frm_down::toolIdentity(), Frm_wave::toolIdentity(
 TEST(ProgramWindows, TitlesAsTheProgramsShowThem)
 {
     TempProgramFolder tmp;
-    QTemporaryDir locks;
-    FakeDialogs dialogs;
-    FakeHttp http;
-    FakeShell shell;
-    FakeRandom random;
-    const Settings settings(tmp.folder());
-    const ProgramSignatureCheck signature(http, settings);
-    std::list<ToolFrame> frames;
-    auto frame = [&](const ToolIdentity& id) -> ToolFrame& { return frames.emplace_back(id, tmp.folder(), dialogs, locks.path()); };
+    ToolFakes t(tmp.folder());
+    std::list<std::unique_ptr<ToolFrame>> frames;
+    auto frame = [&](const ToolIdentity& id) -> ToolFrame& { return *frames.emplace_back(t.frame(id)); };
 
     struct Case {
         std::unique_ptr<QWidget> window;
         const char* title;
     };
     Case cases[] = {
-        {std::make_unique<Frm_updata>(frame(Frm_updata::toolIdentity()), dialogs,
-                                      Frm_updata::Services{http, shell, signature, settings}),
-         "Upgrix(VER1.03)"},
-        {std::make_unique<Frm_down>(frame(Frm_down::toolIdentity()), dialogs), "Fetchora(VER1.04)"},
-        {std::make_unique<Frm_wave>(frame(Frm_wave::toolIdentity()), dialogs), "Classura(VER1.06)"},
-        {std::make_unique<frm_shaper>(frame(frm_shaper::toolIdentity()), dialogs), "Telvora(VER1.01)"},
-        {std::make_unique<Frm_vedio>(frame(Frm_vedio::toolIdentity()), dialogs), "Vistora(VER1.01)"},
-        {std::make_unique<Form1>(dialogs, random), "Tovik之区位码查看器"},
+        {std::make_unique<Frm_updata>(frame(Frm_updata::toolIdentity()), t.adapters()), "Upgrix(VER1.03)"},
+        {std::make_unique<Frm_down>(frame(Frm_down::toolIdentity()), t.adapters()), "Fetchora(VER1.04)"},
+        {std::make_unique<Frm_wave>(frame(Frm_wave::toolIdentity()), t.adapters()), "Classura(VER1.06)"},
+        {std::make_unique<frm_shaper>(frame(frm_shaper::toolIdentity()), t.adapters()), "Telvora(VER1.01)"},
+        {std::make_unique<Frm_vedio>(frame(Frm_vedio::toolIdentity()), t.adapters()), "Vistora(VER1.01)"},
+        {std::make_unique<Form1>(t.dialogs, t.random), "Tovik之区位码查看器"},
     };
     for (Case& c : cases) {
         c.window->show();
         EXPECT_EQ(c.window->windowTitle(), QString::fromUtf8(c.title));
     }
-    EXPECT_TRUE(dialogs.calls().isEmpty());
+    EXPECT_TRUE(t.dialogs.calls().isEmpty());
 }
 
 TEST(ProgramWindows, EachToolRefusesAFolderWithoutTheMainProgramInItsOwnWords)

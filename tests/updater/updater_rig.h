@@ -3,14 +3,13 @@
 // a program folder holding the main program, and either the real fetches against a
 // loopback update server or scripted ones.
 
-#include "platform/fake/fake_dialogs.h"
-#include "platform/fake/fake_shell.h"
 #include "platform/widgets/flex_grid.h"
 #include "updater/frm_updata.h"
 #include "platform/http.h"
 #include "platform/signature/program_signature.h"
 #include "shared/handshake.h"
 #include "tests/support/temp_program_folder.h"
+#include "tests/support/tool_fakes.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -19,15 +18,13 @@ struct UpdaterRig {
     // The window works in `folder`; `http` fetches for it; the settings name `toolHost`
     // as the second host and `publisherKey` as the key.
     UpdaterRig(TempProgramFolder& folder, IHttp& http, const QString& toolHost, const QString& publisherKey)
-        : tmp(folder), settings(tmp.folder())
+        : tmp(folder), fakes(tmp.folder(), &http), dialogs(fakes.dialogs), shell(fakes.shell), settings(fakes.settings)
     {
         tmp.writeBytes(QStringLiteral("Tovik"), "main program");
-        settings.set(Setting::ToolHost, toolHost);
-        settings.set(Setting::PublisherKey, publisherKey);
-        signature = std::make_unique<ProgramSignatureCheck>(http, settings);
-        frame = std::make_unique<ToolFrame>(Frm_updata::toolIdentity(), tmp.folder(), dialogs, locks.path());
-        window = std::make_unique<Frm_updata>(*frame, dialogs,
-                                              Frm_updata::Services{http, shell, *signature, settings});
+        fakes.settings.set(Setting::ToolHost, toolHost);
+        fakes.settings.set(Setting::PublisherKey, publisherKey);
+        frame = fakes.frame(Frm_updata::toolIdentity());
+        window = std::make_unique<Frm_updata>(*frame, fakes.adapters());
         EXPECT_TRUE(window->Form_Load());
     }
 
@@ -56,11 +53,10 @@ struct UpdaterRig {
     }
 
     TempProgramFolder& tmp;
-    QTemporaryDir locks;
-    FakeDialogs dialogs;
-    FakeShell shell;
-    Settings settings;
-    std::unique_ptr<ProgramSignatureCheck> signature;
+    ToolFakes fakes;
+    FakeDialogs& dialogs;
+    FakeShell& shell;
+    Settings& settings;
     std::unique_ptr<ToolFrame> frame;
     std::unique_ptr<Frm_updata> window;
 };

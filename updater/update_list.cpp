@@ -1,0 +1,103 @@
+#include "updater/update_list.h"
+
+#include "platform/runtime/conversions.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/vb_error.h"
+#include "shared/handshake.h"
+
+#include <cmath>
+
+namespace {
+
+// The server version as the ver file will hold it. Anything but a whole number that
+// fits the file's Integer is refused before a download, so nothing is written for it.
+bool wholeVersion(const QString& text, qint16* version)
+{
+    try {
+        const double v = vb::cDbl(text);
+        if (v != std::floor(v) || v < -32768 || v > 32767)
+            return false;
+        *version = static_cast<qint16>(v);
+        return true;
+    } catch (const vb::VbError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+UpdateList::UpdateList(const ToolAdapters& adapters)
+    : settings_(adapters.settings),
+      folder_(adapters.folder),
+      catalogue_(adapters.http, adapters.signature, adapters.folder),
+      tool_HOST_(settings_.get(Setting::ToolHost))
+{
+}
+
+void UpdateList::chooseServer(int server)
+{
+    tool_HOST_ = settings_.get(server == 1 ? Setting::SiteHost : Setting::ToolHost);
+}
+
+void UpdateList::listMainProgram()
+{
+    up_MODE_ = 0;
+    tool_NUM_ = 1;
+    const qint16 server = catalogue_.serverVersion(tool_HOST_ + QStringLiteral("toviktool/tovikver.txt"));
+    const QString main = QStringLiteral("Tovik");
+    tool_LIST[1] = {main, QStringLiteral("toviktool/toviknew.exe"), QString::number(server), QStringLiteral("Tovik.exe"),
+                    0, QString::number(check_ver(folder_.verFile(main))), check_run(folder_.runFile(main))};
+}
+
+void UpdateList::listTools()
+{
+    up_MODE_ = 1;
+    tool_NUM_ = 0;
+    const std::optional<QList<ToolBlock>> blocks = catalogue_.fetchList(tool_HOST_);
+    if (!blocks)
+        return;
+    int n = 0;
+    for (const ToolBlock& b : *blocks) {
+        ++n;
+        tool_LIST[n] = {b.caption, b.serverAddress, b.serverVersion, b.fileName, 0, {}, {}};
+    }
+    tool_NUM_ = n;
+    check_tool();
+}
+
+void UpdateList::check_tool()
+{
+    for (int r = 1; r <= tool_NUM_; ++r)
+        catalogue_.checkLocal(tool_LIST[r]);
+}
+
+UpdateList::Choice UpdateList::choose(int row) const
+{
+    if (row < 1 || row > tool_NUM_)
+        return Choice::NotListed;
+    if (up_MODE_ != 0 && up_MODE_ != 1)
+        return Choice::Ignored;
+    const tool_REC& t = tool_LIST[row];
+    if (t.serverVersion == t.localVersion)
+        return Choice::Current;
+    if (t.runState == QLatin1String("1") && check_run(folder_.runFile(t.caption)) != QLatin1String("0"))
+        return Choice::Running;
+    return Choice::Download;
+}
+
+bool UpdateList::net_download_tool(int row)
+{
+    tool_REC& t = tool_LIST.at(row);
+    qint16 version = 0;
+    // The version is checked first, so a refused download fetches and writes nothing.
+    if (!wholeVersion(t.serverVersion, &version))
+        return false;
+    try {
+        if (!catalogue_.install(tool_HOST_ + t.serverAddress, t.fileName, t.caption, version))
+            return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    t.localVersion = t.serverVersion;
+    return true;
+}
