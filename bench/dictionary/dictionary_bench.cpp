@@ -1,7 +1,9 @@
 // Loading the own dictionary (29 files, 7000 entries) and looking words up, beside a
-// bare GBK decode of the same files.
+// bare GBK decode of the same files; one dictionary file read from its bytes, well-formed
+// and with thousands of meanings behind its last word.
 #include "platform/dialogs.h"
 #include "main/dictionary/dictionary_store.h"
+#include "main/dictionary/main_dictionary_file.h"
 #include "platform/runtime/gbk_codec.h"
 #include "platform/runtime/settings.h"
 #include "shared/error_reporter.h"
@@ -123,6 +125,36 @@ void BM_BareGbkDecodeOfTheFiles(benchmark::State& state)
     iconv_close(cd);
 }
 BENCHMARK(BM_BareGbkDecodeOfTheFiles)->Unit(benchmark::kMillisecond);
+
+// One file of 7000 entries, beside a file of the same meanings where only the first has a
+// word record; entry_chars / file_chars shows that the entries hold no more than the file.
+void BM_ReadOneDictionaryFile(benchmark::State& state)
+{
+    const bool wordless = state.range(0) == 1;
+    QString text;
+    for (int k = 1; k <= kEntries; ++k) {
+        if (!wordless || k == 1)
+            text += QStringLiteral("\"[英文]") + wordOf(k) + QStringLiteral("\r\n\"\r\n");
+        text += QStringLiteral("\"[意义]n. 第%1个单词的意义；词语\r\nAn example sentence.\r\n\"\r\n").arg(k);
+    }
+    const QByteArray bytes = gbk::encode(text);
+    std::vector<dic_ENTRY> list(DictionaryStore::kMainSlots + 1);
+    qsizetype held = 0;
+    for (auto _ : state) {
+        qint16 count = 0;
+        readMainDictionaryBytes(bytes, list, count);
+        held = 0;
+        for (int k = 1; k <= count; ++k)
+            held += list[k].word.size() + list[k].meaning.size();
+        if (count != kEntries)
+            state.SkipWithError("not every entry was read");
+    }
+    state.SetLabel(wordless ? "meanings without words" : "well-formed");
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+    state.counters["file_chars"] = static_cast<double>(text.size());
+    state.counters["entry_chars"] = static_cast<double>(held);
+}
+BENCHMARK(BM_ReadOneDictionaryFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // 10,000 lookups spread over the whole dictionary; every fifth word is missing from it
 // and goes on to word list 1, as a word of a lesson text may.

@@ -1,5 +1,7 @@
 #include "main/dictionary/dictionary_store.h"
 
+#include "main/dictionary/main_dictionary_file.h"
+
 #include "platform/dialogs.h"
 #include "platform/runtime/record_file.h"
 #include "platform/runtime/settings.h"
@@ -13,9 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString kWordTag = QStringLiteral("[英文]");
-const QString kMeaningTag = QStringLiteral("[意义]");
 
 // Shows a loading text in the main window's caption and puts the old caption back on
 // every way out of the load.
@@ -40,15 +39,6 @@ private:
     const MainCaption& caption_;
     QString saved_;
 };
-
-// Characters `from`..`to` of the text, counted from 1; a run that ends before it starts
-// is a malformed record (error 5), a run past the end of the text is cut there.
-QString charsFromTo(const QString& text, qsizetype from, qsizetype to)
-{
-    if (from < 1 || to < from - 1)
-        vb::raise(vb::kInvalidCall);
-    return text.mid(from - 1, to - from + 1);
-}
 
 // Equal when both are lower-cased; `lowered` is already. Compared in place, as lookups
 // run over thousands of entries.
@@ -122,38 +112,13 @@ void DictionaryStore::load_main_dic()
     mdic_NUM = 0;
     std::fill(mdic_LIST.begin(), mdic_LIST.end(), dic_ENTRY{});
     try {
-        for (int n = 1; n <= kMainFiles; ++n)
-            readMainDictionaryFile(n);
+        for (int n = 1; n <= kMainFiles; ++n) {
+            const QString path = folder_.path(QStringLiteral("字典/tovikdic%1.txt").arg(n));
+            readMainDictionaryBytes(textfile::readBytes(path), mdic_LIST, mdic_NUM);
+        }
         mdic_OK = true;
     } catch (const vb::VbError&) {
         // Silent: the dictionary counts as loaded only when every file has been read.
-    }
-}
-
-// Each entry is two quoted records, "[英文]" word CR LF and "[意义]" meaning CR LF. The
-// positions below count from 1: the first word starts at 6, behind the quote and the tag.
-void DictionaryStore::readMainDictionaryFile(int n)
-{
-    const QString text = textfile::readText(folder_.path(QStringLiteral("字典/tovikdic%1.txt").arg(n)));
-    const qsizetype length = text.size();
-    qsizetype wordStart = 6;
-    qsizetype found = text.indexOf(kMeaningTag, 5);
-    while (found >= 0) {
-        const qsizetype i = found + 1;
-        if (mdic_NUM < kMainSlots) {
-            // The word ends before CR LF quote CR LF quote; the meaning keeps its CR LF and
-            // ends before quote CR LF quote of the next entry, or before the file's final
-            // quote CR LF.
-            const QString word = vb::trimSpaces(charsFromTo(text, wordStart, i - 7));
-            const qsizetype next = text.indexOf(kWordTag, i - 2);
-            const QString meaning =
-                next >= 0 ? charsFromTo(text, i + 4, next + 1 - 5) : charsFromTo(text, i + 4, length - 3);
-            ++mdic_NUM;
-            mdic_LIST[mdic_NUM] = {word, meaning};
-            if (next >= 0)
-                wordStart = next + 1 + 4;
-        }
-        found = text.indexOf(kMeaningTag, found + 1);
     }
 }
 

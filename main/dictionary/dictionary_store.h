@@ -80,8 +80,6 @@ public:
     static QString wordListName(int n);
 
 private:
-    void readMainDictionaryFile(int n);
-
     ProgramFolder folder_;
     IDialogs& dialogs_;
     IShell& shell_;

@@ -20,8 +20,11 @@ bool joinsEnglishRun(QChar c)
 
 bool joinsChineseRun(QChar c) { return isPunctuation(c) || gbk::isDoubleByte(c); }
 
-// Stores the run that starts at 0-based `from` and spans `span` characters.
-void storeRun(std::vector<read_UNIT>& units, const QString& run, qint16 language, qsizetype from, qsizetype span)
+// Stores the run that starts at 0-based `from` and spans `span` characters of the box's
+// text; `at` holds the box position of each of the run's characters, as a passed-over NUL
+// moves every character behind it one place further than its offset in the run.
+void storeRun(std::vector<read_UNIT>& units, const QString& run, const std::vector<qsizetype>& at, qint16 language,
+              qsizetype from, qsizetype span)
 {
     if (run.size() < kLongRun) {
         units.push_back({run, language, static_cast<qint16>(from), static_cast<qint16>(span)});
@@ -30,8 +33,11 @@ void storeRun(std::vector<read_UNIT>& units, const QString& run, qint16 language
     for (read_UNIT& sentence : net_div_sentence(run)) {
         if (static_cast<int>(units.size()) >= kMaxUnits)
             vb::raise(vb::kSubscriptOutOfRange);
+        const qsizetype first = at[sentence.start - 1];
+        const qsizetype last = at[sentence.start - 1 + sentence.length - 1];
         sentence.language = language;
-        sentence.start = static_cast<qint16>(from + sentence.start - 1);
+        sentence.start = static_cast<qint16>(first);
+        sentence.length = static_cast<qint16>(last + 1 - first);
         units.push_back(std::move(sentence));
     }
 }
@@ -56,17 +62,20 @@ std::vector<read_UNIT> cut_mixed_units(const QString& boxText)
         }
         const bool chinese = code < 0;
         QString run(c);
+        std::vector<qsizetype> at{p};
         qsizetype q = p + 1;
         for (; q < length; ++q) {
             const QChar d = boxText[q];
-            if (chinese ? joinsChineseRun(d) : joinsEnglishRun(d))
+            if (chinese ? joinsChineseRun(d) : joinsEnglishRun(d)) {
                 run += d;
-            else if (!chinese && gbk::charClass(d) == 0)
+                at.push_back(q);
+            } else if (!chinese && gbk::charClass(d) == 0) {
                 continue;  // a NUL is passed over without joining
-            else
+            } else {
                 break;
+            }
         }
-        storeRun(units, run, chinese ? 1 : 0, p, q - p);
+        storeRun(units, run, at, chinese ? 1 : 0, p, q - p);
         p = q;
     }
     return units;

@@ -22,7 +22,8 @@ QString append_end_mark(const QString& fileText);
 
 // The units of the text box's text (end mark included), in text order, at most 2000.
 // A line break's CR is passed over and its LF starts or joins an English run; spaces and
-// the punctuation of net_isPUNCT join the run of either language. Error 6 for a text of
+// the punctuation of net_isPUNCT join the run of either language. A unit's span holds its
+// text and nothing else but the NULs passed over inside it. Error 6 for a text of
 // more than 32,767 characters; error 9 when a long run's sentences would go beyond unit
 // 2000. Nothing of a failed cut is kept: the caller swaps the result in on success only.
 std::vector<read_UNIT> cut_mixed_units(const QString& boxText);

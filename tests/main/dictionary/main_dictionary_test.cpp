@@ -113,6 +113,31 @@ TEST(MainDictionary, MalformedFileEndsTheLoadSilently)
     }
 }
 
+// A file whose last word is followed by many meaning records and no further word: each
+// meaning stays its own, nothing spans the other records, and the file after it loads.
+TEST(MainDictionary, MeaningsWithoutAWordTakeNoMoreThanTheFile)
+{
+    StoreFixture f;
+    QString hostile = mainEntry(QStringLiteral("apple"), QStringLiteral("n. 苹果"));
+    for (int k = 1; k <= 300; ++k)
+        hostile += QStringLiteral("\"[意义]extra meaning %1\r\n\"\r\n").arg(k);
+    f.writeMainFiles({{1, hostile}, {2, mainEntry(QStringLiteral("pear"), QStringLiteral("n. 梨"))}});
+
+    f.store.load_main_dic();
+
+    EXPECT_TRUE(f.store.mdic_OK);
+    ASSERT_EQ(f.store.mdic_NUM, 302);
+    EXPECT_EQ(f.store.mdic_LIST[1].word, QStringLiteral("apple"));
+    EXPECT_EQ(f.store.mdic_LIST[1].meaning, QStringLiteral("n. 苹果\r\n"));
+    EXPECT_EQ(f.store.mdic_LIST[301].word, QString());
+    EXPECT_EQ(f.store.mdic_LIST[301].meaning, QStringLiteral("extra meaning 300\r\n"));
+    EXPECT_EQ(f.store.mdic_LIST[302].word, QStringLiteral("pear"));
+    qsizetype kept = 0;
+    for (int k = 1; k <= 301; ++k)
+        kept += f.store.mdic_LIST[k].word.size() + f.store.mdic_LIST[k].meaning.size();
+    EXPECT_LE(kept, hostile.size());
+}
+
 TEST(MainDictionary, KeepsTheFirst7000EntriesAndReadsOn)
 {
     StoreFixture f;

@@ -5,9 +5,11 @@
 #include "main/reading/reading_filters.h"
 
 #include "tests/main/reading/box_text.h"
+#include "platform/runtime/gbk_codec.h"
 #include "platform/runtime/vb_error.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -80,6 +82,42 @@ TEST(MixedLesson, LongRunsAreCutIntoSentences)
     // A long Chinese run without a terminator stays whole.
     const QString sixty(60, QChar(0x4E2D));
     EXPECT_EQ(unitsOf(QStringLiteral("ok ") + sixty), (std::vector<Unit>{{QStringLiteral("ok "), 0, 0, 3}, {sixty, 1, 3, 60}}));
+}
+
+// A NUL inside a long run is passed over in the sentences' texts but still takes its
+// place in the text box: every sentence behind it is highlighted where its text stands.
+TEST(MixedLesson, SentencesBehindANulSpanTheirOwnText)
+{
+    const QString lesson = gbk::decodeText(QByteArray("A\0", 2) + QByteArray(50, 'b') + QByteArray(". c."));
+    const QString b50(50, u'b');
+    EXPECT_EQ(unitsOf(lesson), (std::vector<Unit>{{QStringLiteral("A") + b50 + u'.', 0, 0, 53},
+                                                  {QStringLiteral(" c."), 0, 53, 3}}));
+}
+
+// Any text: each unit's span lies in the box's text, behind the unit before it, and holds
+// the unit's text with only the passed-over NULs besides.
+TEST(MixedLesson, EveryUnitSpansItsOwnText)
+{
+    const char16_t alphabet[] = {u'a', u'b', u'Z', u'7', u' ', u' ', u'.', u'?', u':', u'\n', u'\r', u'\0', u'\0',
+                                 u'中', u'文', u'。', u'，', u'！', u'．', u'“', u'·', u'é', u'\u0E01', gbk::kEndMark};
+    std::mt19937 random(20240613);
+    for (int round = 0; round < 3000; ++round) {
+        QString lesson;
+        const auto size = static_cast<int>(random() % 400);
+        // Mostly letters, so that long English runs, cut into sentences, are common.
+        for (int k = 0; k < size; ++k)
+            lesson += random() % 3 == 0 ? QChar(alphabet[random() % std::size(alphabet)]) : QChar(u'a');
+        const QString box = append_end_mark(lesson);
+        SCOPED_TRACE(testing::Message() << "round " << round << ": " << box.toStdString());
+
+        qsizetype end = 0;
+        for (const read_UNIT& u : cut_mixed_units(box)) {
+            ASSERT_GE(u.start, end);
+            ASSERT_LE(u.start + u.length, box.size());
+            ASSERT_EQ(box.mid(u.start, u.length).remove(QChar(0)), u.text) << "unit at " << u.start;
+            end = u.start + u.length;
+        }
+    }
 }
 
 TEST(MixedLesson, StopsAt2000UnitsAndFailsWhenSentencesWouldPassIt)
