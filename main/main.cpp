@@ -1,3 +1,4 @@
+#include "main/window/frm_netplay.h"
 #include "main/window/program_start.h"
 #include "platform/clock.h"
 #include "platform/curl/curl_http.h"
@@ -10,7 +11,6 @@
 #include "platform/webengine/webengine_browser.h"
 #include "platform/webengine/webengine_setup.h"
 #include "platform/widgets/qt_dialogs.h"
-#include "main/window/frm_netplay.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,9 +1,9 @@
 #include "rowcell/form1.h"
 
 #include "platform/dialogs.h"
-#include "rowcell/exit_sayings.h"
 #include "platform/random.h"
 #include "platform/runtime/gbk_codec.h"
+#include "rowcell/exit_sayings.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
-#include "rowcell/form1.h"
-#include "platform/widgets/qt_dialogs.h"
 #include "platform/random.h"
 #include "platform/runtime/termination_signals.h"
+#include "platform/widgets/qt_dialogs.h"
+#include "rowcell/form1.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #include "shared/list_entry.h"
 
-#include "shared/file_names.h"
 #include "platform/runtime/vb_error.h"
+#include "shared/file_names.h"
 
 QString net_getsongADDRESS(const QString& entry)
 {

@@ -1,9 +1,9 @@
 #include "shared/shell_open.h"
 
 #include "platform/dialogs.h"
-#include "shared/error_reporter.h"
 #include "platform/runtime/vb_error.h"
 #include "platform/shell.h"
+#include "shared/error_reporter.h"
 
 void netnetopen_FILEpageIE(IShell& shell, IDialogs& dialogs, const ErrorReporter& reporter, const QString& target)
 {

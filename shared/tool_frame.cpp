@@ -1,9 +1,9 @@
 #include "shared/tool_frame.h"
 
 #include "platform/dialogs.h"
+#include "platform/runtime/file_queries.h"
 #include "shared/handshake.h"
 #include "shared/program_title.h"
-#include "platform/runtime/file_queries.h"
 
 ToolFrame::ToolFrame(ToolIdentity identity, ProgramFolder folder, IDialogs& dialogs, QString lockFolder)
     : id_(std::move(identity)), folder_(std::move(folder)), dialogs_(dialogs), instance_(id_.name, lockFolder)

@@ -1,10 +1,10 @@
 #include "updater/frm_updata.h"
 
 #include "platform/dialogs.h"
-#include "platform/widgets/flex_grid.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/vb_error.h"
 #include "platform/shell.h"
+#include "platform/widgets/flex_grid.h"
 #include "platform/widgets/vb_color.h"
 
 #include <QGroupBox>

@@ -1,13 +1,13 @@
 // Loading the own dictionary (29 files, 7000 entries) and looking words up, beside a
 // bare GBK decode of the same files; one dictionary file read from its bytes, well-formed
 // and with thousands of meanings behind its last word.
-#include "platform/dialogs.h"
 #include "main/dictionary/dictionary_store.h"
 #include "main/dictionary/main_dictionary_file.h"
+#include "platform/dialogs.h"
 #include "platform/runtime/gbk_codec.h"
 #include "platform/runtime/settings.h"
-#include "shared/error_reporter.h"
 #include "platform/shell.h"
+#include "shared/error_reporter.h"
 
 #include <QDir>
 #include <QFile>

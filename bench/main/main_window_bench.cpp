@@ -2,16 +2,16 @@
 // its home page loaded, beside a bare window holding a browser view that loads the same
 // page. Measured warm (in this process, the engine already running) and cold (a new
 // process each time, this program started again in a child mode).
+#include "main/window/frm_netplay.h"
+#include "main/window/program_start.h"
 #include "platform/clock.h"
 #include "platform/curl/curl_http.h"
-#include "platform/shell/desktop_shell.h"
 #include "platform/dialogs.h"
 #include "platform/espeak/espeak_voice_engine.h"
-#include "main/window/frm_netplay.h"
 #include "platform/mpv/mpv_player.h"
 #include "platform/random.h"
 #include "platform/runtime/settings.h"
-#include "main/window/program_start.h"
+#include "platform/shell/desktop_shell.h"
 #include "platform/webengine/webengine_browser.h"
 #include "platform/webengine/webengine_setup.h"
 

@@ -1,6 +1,9 @@
 // Opening a long lesson with "阅读英语文本_句子重复": the opener in the main window (file
 // read, the lesson cut into sentences, the text box loaded, the plan started), beside the
 // text box loading the same file and nothing else.
+#include "main/reading/sentence_cutter.h"
+#include "main/reading/text_as_loaded.h"
+#include "main/window/frm_netplay.h"
 #include "platform/dialogs.h"
 #include "platform/fake/fake_browser.h"
 #include "platform/fake/fake_clock.h"
@@ -8,12 +11,9 @@
 #include "platform/fake/fake_player.h"
 #include "platform/fake/fake_shell.h"
 #include "platform/fake/fake_voice.h"
-#include "main/window/frm_netplay.h"
-#include "main/reading/text_as_loaded.h"
-#include "main/reading/sentence_cutter.h"
-#include "platform/widgets/rich_text_box.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/text_file.h"
+#include "platform/widgets/rich_text_box.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,12 +1,12 @@
 #include "main/browse/address_bar.h"
 
-#include "platform/browser.h"
 #include "main/layout/view_switch.h"
 #include "main/program/context.h"
+#include "platform/browser.h"
 #include "platform/dialogs.h"
-#include "platform/widgets/rich_text_box.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/vb_error.h"
+#include "platform/widgets/rich_text_box.h"
 #include "shared/error_reporter.h"
 
 #include <QClipboard>

@@ -1,9 +1,9 @@
 #include "main/controls/main_controls.h"
 
-#include "platform/browser.h"
-#include "platform/widgets/image_list.h"
 #include "main/controls/main_pictures.h"
+#include "platform/browser.h"
 #include "platform/player.h"
+#include "platform/widgets/image_list.h"
 #include "platform/widgets/rich_text_box.h"
 #include "platform/widgets/twips.h"
 

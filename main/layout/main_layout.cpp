@@ -1,7 +1,7 @@
 #include "main/layout/main_layout.h"
 
-#include "platform/browser.h"
 #include "main/program/context.h"
+#include "platform/browser.h"
 #include "platform/widgets/image_list.h"
 #include "platform/widgets/rich_text_box.h"
 #include "platform/widgets/twips.h"

@@ -4,10 +4,10 @@
 // What one subsystem may ask of another goes through that subsystem's own interface
 // (ViewSwitch, Navigation, Transport, Speech), handed to it at construction.
 
+#include "main/controls/main_controls.h"
 #include "main/program/adapters.h"
 #include "main/program/globals.h"
 #include "main/program/main_fields.h"
-#include "main/controls/main_controls.h"
 
 #include <QString>
 #include <functional>

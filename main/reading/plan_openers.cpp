@@ -1,19 +1,19 @@
 #include "main/reading/plan_openers.h"
 
-#include "platform/browser.h"
-#include "main/program/context.h"
-#include "platform/dialogs.h"
-#include "main/reading/reading_state.h"
 #include "main/follow/transport.h"
 #include "main/layout/view_switch.h"
+#include "main/program/context.h"
 #include "main/program/play_mode_start.h"
+#include "main/reading/reading_state.h"
+#include "main/reading/sentence_cutter.h"
 #include "main/reading/speech.h"
-#include "platform/widgets/rich_text_box.h"
+#include "main/reading/text_as_loaded.h"
+#include "platform/browser.h"
+#include "platform/dialogs.h"
 #include "platform/runtime/text_file.h"
 #include "platform/runtime/vb_error.h"
-#include "main/reading/sentence_cutter.h"
+#include "platform/widgets/rich_text_box.h"
 #include "shared/error_reporter.h"
-#include "main/reading/text_as_loaded.h"
 
 #include <QLabel>
 

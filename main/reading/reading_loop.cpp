@@ -1,15 +1,15 @@
 #include "main/reading/reading_loop.h"
 
-#include "main/program/context.h"
 #include "main/dictionary/dictionary_store.h"
+#include "main/program/context.h"
 #include "main/reading/item_texts.h"
 #include "main/reading/label_font_sizes.h"
 #include "main/reading/reading_counters.h"
 #include "main/reading/reading_state.h"
 #include "main/reading/reading_text.h"
 #include "main/reading/speech.h"
-#include "platform/widgets/rich_text_box.h"
 #include "platform/runtime/vb_error.h"
+#include "platform/widgets/rich_text_box.h"
 #include "shared/error_reporter.h"
 
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "main/reading/reading_routes.h"
 
+#include "main/controls/main_controls.h"
 #include "main/reading/readers.h"
 #include "main/reading/reading_aloud.h"
 #include "main/reading/voice_settings.h"
-#include "main/controls/main_controls.h"
 #include "platform/widgets/mouse_press.h"
 
 #include <QAbstractButton>

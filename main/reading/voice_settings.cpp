@@ -1,16 +1,16 @@
 #include "main/reading/voice_settings.h"
 
-#include "platform/browser.h"
 #include "main/browse/navigation.h"
 #include "main/layout/view_switch.h"
 #include "main/program/context.h"
 #include "main/reading/readers.h"
+#include "platform/browser.h"
 #include "platform/dialogs.h"
-#include "platform/widgets/rich_text_box.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/vb_error.h"
-#include "shared/error_reporter.h"
 #include "platform/voice.h"
+#include "platform/widgets/rich_text_box.h"
+#include "shared/error_reporter.h"
 
 #include <QAction>
 #include <QComboBox>

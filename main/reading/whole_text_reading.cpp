@@ -1,21 +1,21 @@
 #include "main/reading/whole_text_reading.h"
 
-#include "platform/browser.h"
-#include "main/program/context.h"
-#include "platform/dialogs.h"
-#include "platform/widgets/image_list.h"
-#include "main/reading/page_text_filter.h"
 #include "main/browse/navigation.h"
 #include "main/follow/transport.h"
 #include "main/layout/view_switch.h"
+#include "main/program/context.h"
 #include "main/program/play_mode_start.h"
+#include "main/reading/page_text_filter.h"
 #include "main/reading/speech.h"
-#include "platform/widgets/rich_text_box.h"
+#include "main/reading/speech_events.h"
+#include "platform/browser.h"
+#include "platform/dialogs.h"
 #include "platform/runtime/text_file.h"
 #include "platform/runtime/vb_error.h"
 #include "platform/runtime/vb_strings.h"
+#include "platform/widgets/image_list.h"
+#include "platform/widgets/rich_text_box.h"
 #include "shared/error_reporter.h"
-#include "main/reading/speech_events.h"
 
 #include <QComboBox>
 #include <QLabel>

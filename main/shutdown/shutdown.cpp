@@ -1,12 +1,12 @@
 #include "main/shutdown/shutdown.h"
 
 #include "main/program/context.h"
+#include "main/program/farewell.h"
 #include "main/reading/readers.h"
 #include "platform/dialogs.h"
-#include "main/program/farewell.h"
 #include "platform/runtime/vb_error.h"
-#include "shared/handshake.h"
 #include "platform/voice.h"
+#include "shared/handshake.h"
 
 #include <QMainWindow>
 

@@ -2,22 +2,23 @@
 
 #include "main/browse/navigation.h"
 #include "main/follow/transport.h"
-#include "main/reading/reading_aloud.h"
-#include "main/reading/readers.h"
-#include "main/program/context.h"
-#include "platform/dialogs.h"
-#include "main/program/farewell.h"
-#include "platform/widgets/image_list.h"
 #include "main/layout/main_layout.h"
+#include "main/program/context.h"
+#include "main/program/farewell.h"
+#include "main/program/start_values.h"
+#include "main/reading/readers.h"
+#include "main/reading/reading_aloud.h"
 #include "main/reading/voice_settings.h"
+#include "main/tools/tools_menu.h"
+#include "main/tray/tray_and_level.h"
+#include "platform/dialogs.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/vb_error.h"
+#include "platform/voice.h"
+#include "platform/widgets/image_list.h"
 #include "shared/error_reporter.h"
 #include "shared/handshake.h"
 #include "shared/single_instance.h"
-#include "main/tools/tools_menu.h"
-#include "main/tray/tray_and_level.h"
-#include "platform/voice.h"
 
 #include <QComboBox>
 #include <QMainWindow>
@@ -58,7 +59,7 @@ bool FormLoad::Form_Load()
         const QSize screen = p_.screenSize();
         p_.layout.applyScreenLayout(screen.width(), screen.height());
         buttonFaces();
-        startValues();
+        setStartValues(m_.g, m_.f);
         p_.layout.net_setREAL(0);
         if (!installShown) {
             QString home = g.site_HOST;
@@ -93,30 +94,4 @@ void FormLoad::buttonFaces()
     setPicture(ui.CMD_OPEN, picture::OpenPage);
 
     p_.transport.showRecordFace();
-}
-
-void FormLoad::startValues()
-{
-    MainFields& f = m_.f;
-    f.weight_CHAR = 0.7f;
-    f.weight_WORD = 0.2f;
-    f.weight_SENT = 0.1f;
-    f.wave_DIR = true;
-    f.link_MAXDELAY = 15;
-    f.para_NOW = 1;
-    f.para_COUNTER = 1;
-    f.show_LEVEL = 0;
-    f.para_TIMES = 3;
-    f.para_REPEAT = false;
-    f.pagelink_FILE = QStringLiteral("英语网站.html");
-
-    Globals& g = m_.g;
-    g.word_STEP = 1;
-    g.word_TIMES = 3;
-    g.plan_START = 1;
-    g.plan_NOW = 1;
-    g.plan_END = 50;
-    g.label_SIZE = 14;
-    g.txt_SIZE = 14;
-    g.scroll_MODE = 0;
 }

@@ -42,7 +42,6 @@ public:
 
 private:
     void buttonFaces();
-    void startValues();
 
     MainContext& m_;
     Subsystems p_;

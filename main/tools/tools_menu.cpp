@@ -1,17 +1,17 @@
 #include "main/tools/tools_menu.h"
 
 #include "platform/dialogs.h"
-#include "platform/signature/program_signature.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/file_queries.h"
 #include "platform/runtime/vb_error.h"
+#include "platform/shell.h"
+#include "platform/signature/program_signature.h"
 #include "shared/error_reporter.h"
 #include "shared/handshake.h"
 #include "shared/program_download.h"
 #include "shared/server_files.h"
-#include "shared/tool_list.h"
 #include "shared/tool_catalogue.h"
-#include "platform/shell.h"
+#include "shared/tool_list.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,8 +2,8 @@
 
 #include "main/program/context.h"
 #include "platform/dialogs.h"
-#include "platform/widgets/image_list.h"
 #include "platform/runtime/settings.h"
+#include "platform/widgets/image_list.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,8 +1,8 @@
 #include "main/window/program_start.h"
 
+#include "main/window/frm_netplay.h"
 #include "platform/browser.h"
 #include "platform/dialogs.h"
-#include "main/window/frm_netplay.h"
 #include "platform/runtime/vb_error.h"
 #include "shared/error_reporter.h"
 #include "shared/shell_open.h"

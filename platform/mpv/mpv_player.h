@@ -2,8 +2,8 @@
 // The player on libmpv. All mpv calls are made on the UI thread; mpv's wake-up callback only
 // posts, and the getters read values that the posted event handling keeps up to date.
 
-#include "platform/player.h"
 #include "platform/mpv/player_source_resolver.h"
+#include "platform/player.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
 #include "platform/mpv/player_source_resolver.h"
 
 #include "platform/mpv/play_list.h"
-#include "platform/player.h"
 #include "platform/mpv/player_address.h"
+#include "platform/player.h"
 #include "platform/runtime/gbk_codec.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "platform/random.h"
 #include "platform/clock.h"
+#include "platform/random.h"
 
 #include <QDateTime>
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "platform/webengine/webengine_browser.h"
 
+#include "platform/runtime/vb_error.h"
 #include "platform/webengine/browser_address.h"
 #include "platform/webengine/browser_page.h"
-#include "platform/runtime/vb_error.h"
 
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>

@@ -1,7 +1,7 @@
 #include "platform/widgets/flex_grid.h"
 
-#include "platform/widgets/twips.h"
 #include "platform/runtime/vb_error.h"
+#include "platform/widgets/twips.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "platform/widgets/qt_dialogs.h"
 
-#include "platform/widgets/dialog_text.h"
 #include "platform/runtime/vb_error.h"
+#include "platform/widgets/dialog_text.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,9 +1,9 @@
 #include "platform/widgets/rich_text_box.h"
 
-#include "platform/widgets/rtf_reader.h"
-#include "platform/widgets/rtf_writer.h"
 #include "platform/runtime/text_file.h"
 #include "platform/runtime/vb_error.h"
+#include "platform/widgets/rtf_reader.h"
+#include "platform/widgets/rtf_writer.h"
 
 #include <QContextMenuEvent>
 #include <QMimeData>

@@ -1,18 +1,18 @@
 // The start windows of the tools and of the row-cell viewer carry their titles (the main
 // window's tests check its own), and each tool refuses to start in its own words.
+#include "classroom/frm_wave.h"
+#include "fetch/frm_down.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
 #include "platform/fake/fake_http.h"
 #include "platform/fake/fake_shell.h"
-#include "rowcell/form1.h"
-#include "fetch/frm_down.h"
-#include "players/frm_shaper.h"
-#include "updater/frm_updata.h"
-#include "players/frm_vedio.h"
-#include "classroom/frm_wave.h"
 #include "platform/signature/program_signature.h"
+#include "players/frm_shaper.h"
+#include "players/frm_vedio.h"
+#include "rowcell/form1.h"
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/tool_fakes.h"
+#include "updater/frm_updata.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

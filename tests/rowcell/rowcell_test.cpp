@@ -1,8 +1,8 @@
 // The row-cell code viewer: codes of the code table, the four-character limit and the
 // exit question with its saying.
-#include "rowcell/exit_sayings.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
+#include "rowcell/exit_sayings.h"
 #include "rowcell/form1.h"
 
 #include <QLabel>

@@ -2,8 +2,8 @@
 #include "platform/signature/program_signature.h"
 #include "shared/program_download.h"
 #include "shared/server_files.h"
-#include "tests/support/temp_program_folder.h"
 #include "tests/support/signing/test_signing.h"
+#include "tests/support/temp_program_folder.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>

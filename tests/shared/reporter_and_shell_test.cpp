@@ -1,7 +1,7 @@
 #include "platform/fake/fake_dialogs.h"
 #include "platform/fake/fake_shell.h"
-#include "platform/shell/open_target.h"
 #include "platform/runtime/vb_error.h"
+#include "platform/shell/open_target.h"
 #include "shared/error_reporter.h"
 #include "shared/shell_open.h"
 #include "tests/support/temp_program_folder.h"

@@ -3,13 +3,13 @@
 // a program folder holding the main program, and either the real fetches against a
 // loopback update server or scripted ones.
 
-#include "platform/widgets/flex_grid.h"
-#include "updater/frm_updata.h"
 #include "platform/http.h"
 #include "platform/signature/program_signature.h"
+#include "platform/widgets/flex_grid.h"
 #include "shared/handshake.h"
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/tool_fakes.h"
+#include "updater/frm_updata.h"
 
 #include <QTemporaryDir>
 #include <memory>

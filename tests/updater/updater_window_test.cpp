@@ -1,8 +1,8 @@
 // The updater's window with scripted fetches, boxes and shell: its controls, the row
 // mark, the choices that download nothing, help and exit.
 #include "platform/fake/fake_http.h"
-#include "tests/updater/updater_rig.h"
 #include "platform/widgets/vb_color.h"
+#include "tests/updater/updater_rig.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -2,8 +2,8 @@
 // progress bar, the toolbar in browser view, local pages and pasted addresses.
 #include "main/browse/address_bar.h"
 #include "main/layout/main_layout.h"
-#include "tests/main/main_window_fixture.h"
 #include "platform/widgets/rich_text_box.h"
+#include "tests/main/main_window_fixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "platform/fake/fake_player.h"
-#include "main/program/globals.h"
 #include "main/follow/player_stop.h"
+#include "main/program/globals.h"
+#include "platform/fake/fake_player.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/fake/fake_clock.h"
 #include "main/program/farewell.h"
+#include "platform/fake/fake_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "main/reading/item_texts.h"
 #include "main/reading/reading_filters.h"
 
-#include "tests/main/reading/box_text.h"
 #include "platform/runtime/vb_error.h"
+#include "tests/main/reading/box_text.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include "main/reading/mixed_lesson.h"
 #include "main/reading/reading_filters.h"
 
-#include "tests/main/reading/box_text.h"
 #include "platform/runtime/gbk_codec.h"
 #include "platform/runtime/vb_error.h"
+#include "tests/main/reading/box_text.h"
 
 #include <gtest/gtest.h>
 #include <random>

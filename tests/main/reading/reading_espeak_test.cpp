@@ -2,8 +2,8 @@
 // faster than real time: a two-sentence English-Chinese text is read through the loop
 // to its end, each speaking starting only when both readers are done.
 #include "main/reading/readers.h"
-#include "tests/main/main_window_fixture.h"
 #include "main/reading/reading_aloud.h"
+#include "tests/main/main_window_fixture.h"
 
 #include "platform/espeak/espeak_voice_engine.h"
 #include "platform/espeak/null_audio_output.h"

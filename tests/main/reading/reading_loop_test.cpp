@@ -1,6 +1,8 @@
 // The reading loop in the main window: pacing by the readers' state, repeat count and
 // wrap, the stop, the labels, which plans speak Chinese, tables with nothing to speak,
 // and a step whose word list fails while the loop keeps ticking.
+#include "main/window/frm_netplay.h"
+#include "tests/main/main_window_fixture.h"
 #include "tests/main/reading/reading_window.h"
 
 #include <QLineEdit>

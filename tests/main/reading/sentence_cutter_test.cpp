@@ -3,8 +3,8 @@
 #include "main/reading/reading_filters.h"
 #include "main/reading/sentence_cutter.h"
 
-#include "tests/main/reading/box_text.h"
 #include "platform/runtime/vb_error.h"
+#include "tests/main/reading/box_text.h"
 
 #include <gtest/gtest.h>
 

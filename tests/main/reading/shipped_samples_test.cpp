@@ -8,9 +8,9 @@
 #include "main/reading/sentence_cutter.h"
 #include "main/reading/show_filters.h"
 
-#include "tests/main/reading/box_text.h"
 #include "platform/runtime/gbk_codec.h"
 #include "platform/runtime/text_file.h"
+#include "tests/main/reading/box_text.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

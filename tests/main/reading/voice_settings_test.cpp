@@ -1,9 +1,9 @@
 // The two readers: the voice set-up of the load with its questions and failures, the
 // voice choice with its refusals, the output formats, and the reading-settings frame.
-#include "tests/main/main_window_fixture.h"
 #include "main/layout/main_layout.h"
 #include "main/reading/voice_settings.h"
 #include "platform/widgets/rich_text_box.h"
+#include "tests/main/main_window_fixture.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -171,7 +171,7 @@ TEST(WholeText, TheBoxsTextAndItsSelection)
     ReadingWindow t;
     const MainMenus& m = t.menus();
     m.pop_menu_Cmd_web_readtext2->trigger();  // the browser is shown
-    t.w->layout().check_webTXT(1);
+    t.layout.check_webTXT(1);
     m.pop_menu_Cmd_web_readtext2->trigger();
     t.box().setText(QStringLiteral(" ab  and more"));
     t.box().select(0, 4);
@@ -202,11 +202,11 @@ TEST(WholeText, ThePageShownIsReadForItsEnglish)
     const QString home = t.browser.locationUrl();
 
     t.g().tts_OK = false;
-    t.w->layout().check_webTXT(1);
+    t.layout.check_webTXT(1);
     t.menus().pop_menu_Cmd_web_readpage->trigger();
     EXPECT_EQ(t.dialogs.messages(), QStringList{"网页并没有显示！"});
     t.g().tts_OK = true;
-    t.w->layout().check_webTXT(0);
+    t.layout.check_webTXT(0);
 
     t.browser.pages[home].bodyText = QStringLiteral("全是中文。");
     t.menus().pop_menu_Cmd_web_readpage->trigger();

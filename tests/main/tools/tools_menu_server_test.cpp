@@ -1,5 +1,6 @@
 // The main window's Tools menu against a loopback update server with the real fetches:
 // the list parsed into the menu, and a signed tool downloaded in place of the old one.
+#include "main/tools/tools_menu.h"
 #include "platform/curl/curl_http.h"
 #include "platform/fake/fake_dialogs.h"
 #include "platform/fake/fake_shell.h"
@@ -7,7 +8,6 @@
 #include "shared/error_reporter.h"
 #include "shared/handshake.h"
 #include "tests/support/temp_program_folder.h"
-#include "main/tools/tools_menu.h"
 #include "tests/support/update_server/update_server_fixture.h"
 
 #include <QAction>

@@ -1,12 +1,12 @@
+#include "main/tools/tools_menu.h"
 #include "platform/fake/fake_dialogs.h"
 #include "platform/fake/fake_http.h"
 #include "platform/fake/fake_shell.h"
 #include "platform/signature/program_signature.h"
 #include "shared/error_reporter.h"
 #include "shared/handshake.h"
-#include "tests/support/temp_program_folder.h"
 #include "tests/support/signing/test_signing.h"
-#include "main/tools/tools_menu.h"
+#include "tests/support/temp_program_folder.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,12 +1,12 @@
 // The main window's load, its layout from the screen size, the view switch, the band
 // layouts, the single-instance refusal, the tray and the window level.
-#include "platform/widgets/image_list.h"
 #include "main/layout/main_layout.h"
-#include "tests/main/main_window_fixture.h"
-#include "platform/widgets/rich_text_box.h"
-#include "main/tray/tray_and_level.h"
 #include "main/tools/tools_menu.h"
+#include "main/tray/tray_and_level.h"
+#include "platform/widgets/image_list.h"
+#include "platform/widgets/rich_text_box.h"
 #include "platform/widgets/twips.h"
+#include "tests/main/main_window_fixture.h"
 
 #include <QAction>
 #include <QComboBox>

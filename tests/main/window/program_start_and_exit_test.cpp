@@ -2,9 +2,9 @@
 // question, farewell, goodbye and end.
 #include "main/program/farewell.h"
 #include "main/reading/readers.h"
-#include "tests/main/main_window_fixture.h"
 #include "main/shutdown/shutdown.h"
 #include "main/window/program_start.h"
+#include "tests/main/main_window_fixture.h"
 
 #include <QAction>
 #include <gtest/gtest.h>

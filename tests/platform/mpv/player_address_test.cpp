@@ -1,7 +1,7 @@
 // Which addresses reach mpv, and how play lists are resolved.
-#include "platform/player.h"
 #include "platform/mpv/player_address.h"
 #include "platform/mpv/player_source_resolver.h"
+#include "platform/player.h"
 #include "platform/runtime/gbk_codec.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // The publisher signature check of downloaded programs.
 #include "platform/fake/fake_http.h"
 #include "platform/signature/program_signature.h"
-#include "tests/support/temp_program_folder.h"
 #include "tests/support/signing/test_signing.h"
+#include "tests/support/temp_program_folder.h"
 
 #include <gtest/gtest.h>
 

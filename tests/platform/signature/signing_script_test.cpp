@@ -1,8 +1,8 @@
 // The publisher's way through: keys and signatures made by scripts/sign-programs, the key
 // line it prints put into settings.ini, and a download checked over the network.
 #include "platform/curl/curl_http.h"
-#include "tests/support/loopback/loopback_server.h"
 #include "platform/signature/program_signature.h"
+#include "tests/support/loopback/loopback_server.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QProcess>

@@ -1,6 +1,6 @@
 // Which address the browser goes to for a given text.
-#include "platform/webengine/browser_address.h"
 #include "platform/runtime/vb_error.h"
+#include "platform/webengine/browser_address.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The browser over the real engine, on local pages written as GBK bytes.
+#include "platform/runtime/vb_error.h"
+#include "platform/webengine/webengine_browser.h"
 #include "tests/support/loopback/loopback_server.h"
 #include "tests/support/temp_program_folder.h"
-#include "platform/webengine/webengine_browser.h"
-#include "platform/runtime/vb_error.h"
 
 #include <QDeadlineTimer>
 #include <QSignalSpy>
