@@ -183,11 +183,9 @@ void AddressBar::cmd_search_Click()
 
 void AddressBar::CMD_OPEN_Click()
 {
-    FileDialogRequest request;
-    request.title = QStringLiteral("请选择你要打开文件");
-    request.startFolder = m_.dialogStartFolder(QStringLiteral("网站"));
-    request.filter = QStringLiteral("网页文件*.html*.htm|*.html;*.htm;|任意文件*.*|*.*");
-    m_.withChosenFile(request, [this](const QString& path) { go(path); });
+    m_.withChosenFile(m_.openRequest(QStringLiteral("请选择你要打开文件"), QStringLiteral("网站"),
+                                     QStringLiteral("网页文件*.html*.htm|*.html;*.htm;|任意文件*.*|*.*")),
+                      [this](const QString& path) { go(path); });
 }
 
 void AddressBar::CMD_OPEN_MouseDown(Qt::MouseButton button, const QPoint& globalPos)

@@ -23,6 +23,17 @@ QString MainContext::dialogStartFolder(const QString& folder) const
     return f.wave_DIR ? this->folder.path(folder) : QDir::currentPath();
 }
 
+FileDialogRequest MainContext::openRequest(const QString& title, const QString& folder, const QString& filter,
+                                           const QString& defaultName) const
+{
+    FileDialogRequest request;
+    request.title = title;
+    request.startFolder = dialogStartFolder(folder);
+    request.filter = filter;
+    request.defaultName = defaultName;
+    return request;
+}
+
 QString MainContext::chooseExistingFile(const FileDialogRequest& request) const
 {
     const QString path = dialogs.openFile(request);

@@ -8,11 +8,11 @@
 #include "main/program/adapters.h"
 #include "main/program/globals.h"
 #include "main/program/main_fields.h"
+#include "platform/dialogs.h"
 
 #include <QString>
 #include <functional>
 
-struct FileDialogRequest;
 class ErrorReporter;
 class IBrowser;
 class IPlayer;
@@ -37,6 +37,9 @@ struct MainContext : MainAdapters {
     // Where an open dialog starts: the program's folder below it while wave_DIR is set,
     // else the current folder.
     QString dialogStartFolder(const QString& folder) const;
+    // An open dialog's request that starts where dialogStartFolder says.
+    FileDialogRequest openRequest(const QString& title, const QString& folder, const QString& filter,
+                                  const QString& defaultName = {}) const;
     // The file an open dialog chose; error 53 when it does not exist (32755 on cancel).
     QString chooseExistingFile(const FileDialogRequest& request) const;
     // Asks for an existing file and continues with its path; a cancelled dialog, a

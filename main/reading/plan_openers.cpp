@@ -39,12 +39,9 @@ void PlanOpeners::clearLabels()
 
 void PlanOpeners::menu_openEC_Click()
 {
-    FileDialogRequest request;
-    request.title = QStringLiteral("请选择要打开的文件！");
-    request.startFolder = m_.dialogStartFolder(QStringLiteral("文本"));
-    request.filter = QStringLiteral("*.txt|*.txt;");
+    FileDialogRequest request = m_.openRequest(QStringLiteral("请选择要打开的文件！"), QStringLiteral("文本"),
+                                               QStringLiteral("*.txt|*.txt;"), QStringLiteral("单词第1课A.txt"));
     request.defaultExtension = QStringLiteral("txt");
-    request.defaultName = QStringLiteral("单词第1课A.txt");
     openChosen(request, &PlanOpeners::openEnCn);
 }
 
@@ -75,24 +72,32 @@ void PlanOpeners::open_FILEtxt(const QString& path)
 
 void PlanOpeners::menu_readen_concentence_Click()
 {
-    FileDialogRequest request;
-    request.title = QStringLiteral("请选择你要打开的文件");
-    request.startFolder = m_.dialogStartFolder(QStringLiteral("课文/自考课文"));
-    request.filter = QStringLiteral("文本文件*.txt|*.txt");
-    request.defaultName = QStringLiteral("1.TXT");
-    openChosen(request, &PlanOpeners::openSentences);
+    openChosen(m_.openRequest(QStringLiteral("请选择你要打开的文件"), QStringLiteral("课文/自考课文"),
+                              QStringLiteral("文本文件*.txt|*.txt"), QStringLiteral("1.TXT")),
+               &PlanOpeners::openSentences);
+}
+
+std::optional<PlanOpeners::Lesson> PlanOpeners::readLesson(const QString& path)
+{
+    Lesson lesson;
+    lesson.fileText = textfile::readText(path);
+    lesson.boxText = textAsLoaded(lesson.fileText);
+    if (lesson.boxText.isEmpty()) {
+        m_.ui.rtfTEXT->setText(QString());
+        m_.dialogs.messageBox(QStringLiteral("无法读空文本！"));
+        return std::nullopt;
+    }
+    return lesson;
 }
 
 void PlanOpeners::openSentences(const QString& path)
 {
-    const QString fileText = textfile::readText(path);
-    const QString boxText = textAsLoaded(fileText);
-    RichTextBox* box = m_.ui.rtfTEXT;
-    if (boxText.isEmpty()) {
-        box->setText(QString());
-        m_.dialogs.messageBox(QStringLiteral("无法读空文本！"));
+    const std::optional<Lesson> read = readLesson(path);
+    if (!read)
         return;
-    }
+    const QString& fileText = read->fileText;
+    const QString& boxText = read->boxText;
+    RichTextBox* box = m_.ui.rtfTEXT;
     // Cut before the box changes: a text too long for the plan (error 6) leaves the box
     // and the running plan alone.
     const std::vector<read_record> sentences = cut_sentences(boxText);
@@ -112,24 +117,21 @@ void PlanOpeners::openSentences(const QString& path)
 
 void PlanOpeners::menu_readen_select_Click()
 {
-    FileDialogRequest request;
-    request.title = QStringLiteral("请选择你要打开的选择题文件");
+    FileDialogRequest request = m_.openRequest(QStringLiteral("请选择你要打开的选择题文件"), QString(),
+                                               QStringLiteral("文本文件*.txt|*.txt"), QStringLiteral("单选题测试文件.TXT"));
+    // Choice lessons are always looked for in their own folder.
     request.startFolder = m_.folder.path(QStringLiteral("文本/选择题/"));
-    request.filter = QStringLiteral("文本文件*.txt|*.txt");
-    request.defaultName = QStringLiteral("单选题测试文件.TXT");
     openChosen(request, &PlanOpeners::openChoices);
 }
 
 void PlanOpeners::openChoices(const QString& path)
 {
-    const QString fileText = textfile::readText(path);
-    const QString boxText = textAsLoaded(fileText);
-    RichTextBox* box = m_.ui.rtfTEXT;
-    if (boxText.isEmpty()) {
-        box->setText(QString());
-        m_.dialogs.messageBox(QStringLiteral("无法读空文本！"));
+    const std::optional<Lesson> read = readLesson(path);
+    if (!read)
         return;
-    }
+    const QString& fileText = read->fileText;
+    const QString& boxText = read->boxText;
+    RichTextBox* box = m_.ui.rtfTEXT;
     // Parsed before the box changes: a format error or a run-time error leaves the text
     // box with the text it had, and read_NUM with its value.
     const ChoiceLesson lesson = parse_choice_lesson(boxText);
@@ -158,12 +160,9 @@ void PlanOpeners::openChoices(const QString& path)
 
 void PlanOpeners::menu_readen_complex_Click()
 {
-    FileDialogRequest request;
-    request.title = QStringLiteral("请选择你要打开的文件");
-    request.startFolder = m_.dialogStartFolder(QStringLiteral("课文/混合"));
-    request.filter = QStringLiteral("文本文件*.txt|*.txt");
-    request.defaultName = QStringLiteral("数据库原理1.TXT");
-    openChosen(request, &PlanOpeners::openMixed);
+    openChosen(m_.openRequest(QStringLiteral("请选择你要打开的文件"), QStringLiteral("课文/混合"),
+                              QStringLiteral("文本文件*.txt|*.txt"), QStringLiteral("数据库原理1.TXT")),
+               &PlanOpeners::openMixed);
 }
 
 void PlanOpeners::openMixed(const QString& path)

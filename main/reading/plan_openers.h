@@ -5,6 +5,7 @@
 // running plan, its tables and the text box as they were.
 
 #include <QString>
+#include <optional>
 
 struct FileDialogRequest;
 struct MainContext;
@@ -32,6 +33,14 @@ public:
     void menu_readen_complex_Click();
 
 private:
+    // A lesson file's text and the text the box shows of it.
+    struct Lesson {
+        QString fileText;
+        QString boxText;
+    };
+    // The lesson's texts; nullopt, after the empty-text message and with the box
+    // emptied, when the box would show nothing.
+    std::optional<Lesson> readLesson(const QString& path);
     void openEnCn(const QString& path);
     void openSentences(const QString& path);
     void openChoices(const QString& path);

@@ -39,11 +39,8 @@ void WholeTextReading::menu_readen_Click()
 {
     if (!speech_.ready())
         return;
-    FileDialogRequest request;
-    request.title = QStringLiteral("请选择你要打开的文件");
-    request.startFolder = m_.dialogStartFolder(QStringLiteral("课文"));
-    request.filter = QStringLiteral("文本文件*.txt|*.txt");
-    request.defaultName = QStringLiteral("1.TXT");
+    const FileDialogRequest request = m_.openRequest(QStringLiteral("请选择你要打开的文件"), QStringLiteral("课文"),
+                                                     QStringLiteral("文本文件*.txt|*.txt"), QStringLiteral("1.TXT"));
     m_.withChosenFile(request, [this](const QString& path) {
         open_FILEtxtTOtextbox(path);
         view_.net_setREAL(0);
@@ -155,10 +152,8 @@ void WholeTextReading::pop_menu_Cmd_web_readpage2_Click()
 {
     if (!speech_.ready())
         return;
-    FileDialogRequest request;
-    request.title = QStringLiteral("请选择你要打开的文件");
-    request.startFolder = m_.dialogStartFolder(QStringLiteral("课文"));
-    request.filter = QStringLiteral("网页文件*.html*.htm|*.html;*.htm");
+    const FileDialogRequest request = m_.openRequest(QStringLiteral("请选择你要打开的文件"), QStringLiteral("课文"),
+                                                     QStringLiteral("网页文件*.html*.htm|*.html;*.htm"));
     m_.withChosenFile(request, [this](const QString& path) {
         m_.ui.cboAddress->setEditText(path);
         navigation_.cboAddress_Click();
