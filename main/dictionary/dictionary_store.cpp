@@ -211,11 +211,9 @@ QString DictionaryStore::dic_find_in_list(const QString& word, int n)
 
 void DictionaryStore::dic_no_TTS() const
 {
-    try {
+    reporter_.guarded(1, QString(), [this] {
         dialogs_.messageBox(QStringLiteral("系统没有安装TTS驱动器，无法读文本。"), MsgButtons::Ok, MsgIcon::Critical);
-    } catch (const vb::VbError& e) {
-        reporter_.report(1, e, QString());
-    }
+    });
 }
 
 void DictionaryStore::open_net_dic() const
