@@ -24,13 +24,16 @@ bool joinsChineseRun(QChar c) { return isPunctuation(c) || gbk::isDoubleByte(c);
 // text; `at` holds the box position of each of the run's characters, as a passed-over NUL
 // moves every character behind it one place further than its offset in the run.
 void storeRun(std::vector<read_UNIT>& units, const QString& run, const std::vector<qsizetype>& at, qint16 language,
-              qsizetype from, qsizetype span)
+              qsizetype from, qsizetype span, bool& leftOut)
 {
     if (run.size() < kLongRun) {
         units.push_back({run, language, static_cast<qint16>(from), static_cast<qint16>(span)});
         return;
     }
-    for (read_UNIT& sentence : net_div_sentence(run)) {
+    bool runCut = false;
+    std::vector<read_UNIT> sentences = net_div_sentence(run, &runCut);
+    leftOut = leftOut || runCut;
+    for (read_UNIT& sentence : sentences) {
         if (static_cast<int>(units.size()) >= kMaxUnits)
             vb::raise(vb::kSubscriptOutOfRange);
         const qsizetype first = at[sentence.start - 1];
@@ -46,8 +49,9 @@ void storeRun(std::vector<read_UNIT>& units, const QString& run, const std::vect
 
 QString append_end_mark(const QString& fileText) { return fileText + QChar(gbk::kEndMark); }
 
-std::vector<read_UNIT> cut_mixed_units(const QString& boxText)
+std::vector<read_UNIT> cut_mixed_units(const QString& boxText, bool* leftOut)
 {
+    bool cut = false;
     reading_text::requireInt16Length(boxText);
     const qsizetype length = boxText.size();
     std::vector<read_UNIT> units;
@@ -75,13 +79,18 @@ std::vector<read_UNIT> cut_mixed_units(const QString& boxText)
                 break;
             }
         }
-        storeRun(units, run, at, chinese ? 1 : 0, p, q - p);
+        storeRun(units, run, at, chinese ? 1 : 0, p, q - p, cut);
         p = q;
     }
+    // Behind the last unit only blanks, line breaks, NULs and the end mark may remain.
+    for (; p + 1 < length && !cut; ++p)
+        cut = !boxText[p].isSpace() && gbk::charClass(boxText[p]) != 0;
+    if (leftOut)
+        *leftOut = cut;
     return units;
 }
 
-std::vector<read_UNIT> net_div_sentence(const QString& run)
+std::vector<read_UNIT> net_div_sentence(const QString& run, bool* leftOut)
 {
     std::vector<read_UNIT> sentences;
     const qsizetype n = run.size();
@@ -93,5 +102,7 @@ std::vector<read_UNIT> net_div_sentence(const QString& run)
             start = p + 1;
         }
     }
+    if (leftOut)
+        *leftOut = !QStringView(run).mid(start).trimmed().isEmpty();
     return sentences;
 }

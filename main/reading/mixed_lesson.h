@@ -26,8 +26,11 @@ QString append_end_mark(const QString& fileText);
 // text and nothing else but the NULs passed over inside it. Error 6 for a text of
 // more than 32,767 characters; error 9 when a long run's sentences would go beyond unit
 // 2000. Nothing of a failed cut is kept: the caller swaps the result in on success only.
-std::vector<read_UNIT> cut_mixed_units(const QString& boxText);
+// `leftOut`, when given, tells whether text was passed over: a run cut after its 99th
+// sentence, or text behind unit 2000.
+std::vector<read_UNIT> cut_mixed_units(const QString& boxText, bool* leftOut = nullptr);
 
 // The sentences of one run, at most 99: each ends behind a terminator (. ? ! : ． 。 ？ ！)
 // or at the run's end. start is 1-based in the run; the language is left to the caller.
-std::vector<read_UNIT> net_div_sentence(const QString& run);
+// `leftOut`, when given, is set when more than blanks follow its 99th sentence.
+std::vector<read_UNIT> net_div_sentence(const QString& run, bool* leftOut = nullptr);

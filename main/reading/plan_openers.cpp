@@ -100,7 +100,8 @@ void PlanOpeners::openSentences(const QString& path)
     RichTextBox* box = m_.ui.rtfTEXT;
     // Cut before the box changes: a text too long for the plan (error 6) leaves the box
     // and the running plan alone.
-    const std::vector<read_record> sentences = cut_sentences(boxText);
+    bool leftOut = false;
+    const std::vector<read_record> sentences = cut_sentences(boxText, &leftOut);
 
     Globals& g = m_.g;
     box->setText(fileText);
@@ -111,6 +112,8 @@ void PlanOpeners::openSentences(const QString& path)
     g.read_STEP = 1;
     startPlayMode(m_, speech_, transport_, {4, Silence::English, 4, CaptionRun::ThreeSpaces, path});
     view_.net_setREAL(5);
+    if (leftOut)
+        m_.dialogs.messageBox(QStringLiteral("超过599句的文本将不被读入！"));
 }
 
 // Choice lessons.
@@ -177,7 +180,8 @@ void PlanOpeners::openMixed(const QString& path)
     }
     // The units are cut apart, in one go, and replace the plan's table only when the cut
     // succeeded (errors 6 and 9 leave the box and the running plan alone).
-    std::vector<read_UNIT> units = cut_mixed_units(boxText);
+    bool leftOut = false;
+    std::vector<read_UNIT> units = cut_mixed_units(boxText, &leftOut);
     if (units.empty()) {
         box->setText(lessonText);
         m_.dialogs.messageBox(QStringLiteral("文件格式不符！\r\n运行可能出现错误！\r\n请重新打开原来文件！"));
@@ -198,4 +202,6 @@ void PlanOpeners::openMixed(const QString& path)
     start.cleanBar = false;
     startPlayMode(m_, speech_, transport_, start);
     view_.net_setREAL(5);
+    if (leftOut)
+        m_.dialogs.messageBox(QStringLiteral("超过2000段的文本将不被读入！"));
 }

@@ -2,7 +2,7 @@
 
 #include "main/reading/reading_text.h"
 
-std::vector<read_record> cut_sentences(const QString& boxText)
+std::vector<read_record> cut_sentences(const QString& boxText, bool* leftOut)
 {
     reading_text::requireInt16Length(boxText);
     std::vector<read_record> sentences;
@@ -14,5 +14,7 @@ std::vector<read_record> cut_sentences(const QString& boxText)
             start = p;
         }
     }
+    if (leftOut)
+        *leftOut = !QStringView(boxText).mid(start).trimmed().isEmpty();
     return sentences;
 }

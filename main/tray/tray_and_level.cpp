@@ -48,7 +48,8 @@ void TrayAndLevel::Form_Resize()
 
 void TrayAndLevel::menu_intovik_Click()
 {
-    m_.window.setWindowState(m_.window.windowState() & ~Qt::WindowMinimized);
+    // Normal: neither minimised nor maximised, with the size and place it had.
+    m_.window.setWindowState(Qt::WindowNoState);
     m_.window.show();
     m_.window.activateWindow();
 }

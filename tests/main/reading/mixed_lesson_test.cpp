@@ -138,6 +138,27 @@ TEST(MixedLesson, StopsAt2000UnitsAndFailsWhenSentencesWouldPassIt)
     EXPECT_EQ(cuttingErrorOf(append_end_mark(QString(32767, u'a'))), 6);
 }
 
+TEST(MixedLesson, SaysWhetherTextWasLeftOut)
+{
+    auto leftOut = [](const QString& text) {
+        bool cut = false;
+        cut_mixed_units(append_end_mark(text), &cut);
+        return cut;
+    };
+    QString units2000;
+    for (int i = 0; i < 1000; ++i)
+        units2000 += QStringLiteral("a中");
+    EXPECT_FALSE(leftOut(units2000));
+    EXPECT_FALSE(leftOut(units2000 + QStringLiteral("\r\n ")));
+    EXPECT_TRUE(leftOut(units2000 + QStringLiteral("b")));
+
+    QString sentences99;
+    for (int i = 0; i < 99; ++i)
+        sentences99 += QStringLiteral("Go. ");
+    EXPECT_FALSE(leftOut(sentences99));
+    EXPECT_TRUE(leftOut(sentences99 + QStringLiteral("Stop.")));
+}
+
 TEST(MixedLesson, TheEndMarkIsCode255AtTheEnd)
 {
     const QString text = append_end_mark(QStringLiteral("x"));

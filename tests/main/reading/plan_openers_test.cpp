@@ -227,6 +227,35 @@ TEST(PlanOpeners, EmptyAndContentlessLessonsAnswerWithTheirMessages)
     }
 }
 
+TEST(PlanOpeners, TextLeftOutAtThePlansLimitsIsSaidOnce)
+{
+    QString sentences600;
+    for (int i = 0; i < 600; ++i)
+        sentences600 += QStringLiteral("Go %1. ").arg(i);
+    QString runOf120;
+    for (int i = 0; i < 120; ++i)
+        runOf120 += QStringLiteral("Go. ");
+    struct Case {
+        const char* name;
+        QAction* MainMenus::*item;
+        QString text;
+        QStringList messages;
+        qint16 read_NUM;
+    } cases[] = {
+        {"600 sentences", &MainMenus::menu_readen_concentence, sentences600, {"超过599句的文本将不被读入！"}, 599},
+        {"599 sentences", &MainMenus::menu_readen_concentence, sentences600.left(sentences600.indexOf("Go 599")), {}, 599},
+        {"a mixed run of 120 sentences", &MainMenus::menu_readen_complex, runOf120,
+         {"超过2000段的文本将不被读入！"}, 99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadingWindow t;
+        t.open(t.menus().*c.item, t.write(QStringLiteral("课文/long.txt"), c.text));
+        EXPECT_EQ(t.dialogs.messages(), c.messages);
+        EXPECT_EQ(t.g().read_NUM, c.read_NUM);
+    }
+}
+
 TEST(PlanOpeners, WithoutSpeechEveryOpenerShowsTheNotice)
 {
     ReadingWindow t;

@@ -60,6 +60,25 @@ TEST(SentenceCutter, StopsAt599Sentences)
     EXPECT_EQ(r.back().end, 599 * 4 - 1);
 }
 
+TEST(SentenceCutter, SaysWhetherTextWasLeftOut)
+{
+    struct Case {
+        int sentences;
+        QString tail;
+        bool leftOut;
+    } cases[] = {{599, QString(), false}, {599, QStringLiteral(" \r\n "), false}, {599, QStringLiteral(" x"), true},
+                 {600, QString(), true}, {3, QString(), false}};
+    for (const Case& c : cases) {
+        QString text;
+        for (int i = 0; i < c.sentences; ++i)
+            text += QStringLiteral("Go. ");
+        text += c.tail;
+        bool leftOut = !c.leftOut;
+        cut_sentences(text, &leftOut);
+        EXPECT_EQ(leftOut, c.leftOut) << c.sentences << " " << c.tail.toStdString();
+    }
+}
+
 TEST(SentenceCutter, ATextBeyond32767CharactersOverflows)
 {
     EXPECT_EQ(cut_sentences(QString(32767, u'a')).size(), 1u);

@@ -353,4 +353,16 @@ TEST(MainWindowTray, TipLevelAndPlayModeBox)
     EXPECT_FALSE(w.isHidden());
 }
 
+TEST(Tray, EnteringFromTheTrayBringsTheWindowBackInItsNormalState)
+{
+    MainWindowFixture t;
+    Frm_netplay& w = t.load();
+    w.showMaximized();
+    w.showMinimized();
+    w.hide();  // what minimising does where the desktop has a tray
+    t.ui().menus.menu_intovik->trigger();
+    EXPECT_FALSE(w.isHidden());
+    EXPECT_EQ(w.windowState(), Qt::WindowNoState);
+}
+
 }  // namespace
