@@ -1,6 +1,7 @@
 #include "platform/mpv/mpv_player.h"
 
 #include "platform/mpv/mpv_video_widget.h"
+#include "platform/mpv/player_address.h"
 #include "platform/mpv/player_control_panel.h"
 #include "platform/mpv/player_status_bar.h"
 
@@ -77,7 +78,7 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options, QS
 }
 
 MpvPlayer::MpvPlayer(mpv_handle* mpv, const MpvPlayerOptions& options)
-    : mpv_(mpv), options_(options), resolver_(options.fetchPlayList)
+    : mpv_(mpv), options_(options), playLists_(options.fetchPlayList, options.playListLimits)
 {
     mpv_set_wakeup_callback(mpv_, &MpvPlayer::onWakeup, this);
 }
@@ -124,7 +125,7 @@ void MpvPlayer::handleEvent(const mpv_event& event)
                 positionMs_ = secondsToMs(number);
             break;
         case kDuration:
-            if (clip_ == Clip::Loaded)
+            if (clip_ == Clip::Loaded && !openEnded_)
                 lengthMs_ = secondsToMs(number);
             break;
         case kPause: paused_ = flag; break;
@@ -152,8 +153,9 @@ void MpvPlayer::handleEvent(const mpv_event& event)
         if (clip_ != Clip::Opening || startedEntryId_ != entryId_)
             break;
         clip_ = Clip::Loaded;
+        openEnded_ = lengthIsOpenEnded();
         double seconds = 0;
-        if (mpv_get_property(mpv_, "duration", MPV_FORMAT_DOUBLE, &seconds) >= 0)
+        if (!openEnded_ && mpv_get_property(mpv_, "duration", MPV_FORMAT_DOUBLE, &seconds) >= 0)
             lengthMs_ = secondsToMs(seconds);
         if (pendingSeekMs_ >= 0) {
             const qint64 target = pendingSeekMs_;
@@ -194,8 +196,24 @@ void MpvPlayer::handleEvent(const mpv_event& event)
     }
 }
 
+bool MpvPlayer::lengthIsOpenEnded() const
+{
+    // Over the network, a stream that can neither seek nor tell its size (no
+    // Content-Length) may never end: mpv's duration of it is where its cache ends, and it
+    // grows as the stream comes in. Such a clip has no length.
+    int network = 0;
+    if (mpv_get_property(mpv_, "demuxer-via-network", MPV_FORMAT_FLAG, &network) < 0 || !network)
+        return false;
+    int64_t size = 0;
+    if (mpv_get_property(mpv_, "file-size", MPV_FORMAT_INT64, &size) >= 0 && size > 0)
+        return false;
+    int seekable = 0;
+    return mpv_get_property(mpv_, "seekable", MPV_FORMAT_FLAG, &seekable) < 0 || !seekable;
+}
+
 void MpvPlayer::forgetClip()
 {
+    playLists_.cancel();
     clip_ = Clip::None;
     entryId_ = -1;
     awaitingNextEntry_ = false;
@@ -205,6 +223,7 @@ void MpvPlayer::forgetClip()
     positionHeld_ = false;
     positionMs_ = 0;
     lengthMs_ = 0;
+    openEnded_ = false;
     eofReached_ = false;
 }
 
@@ -260,33 +279,46 @@ void MpvPlayer::play()
         return;
     stopped_ = false;
     if (clip_ == Clip::None) {
-        const ResolvedSource target = resolver_.resolve(rawSource_);
-        if (target.mpvAddress.isEmpty()) {
-            raiseError(target.error, 0, target.reason);
-            return;
-        }
-        updateVideoOutput();
         setPause(false);
-        const QByteArray address = target.mpvAddress.toUtf8();
-        const char* argv[] = {"loadfile", address.constData(), "replace", nullptr};
-        mpv_node result;
-        if (mpv_command_ret(mpv_, argv, &result) < 0) {
-            raiseError(kPlayerErrorLoadFailed, 0, QStringLiteral("loadfile failed"));
-            return;
+        if (isPlayListAddress(rawSource_)) {
+            // Lists are read off this thread (they may come from the network); mpv gets
+            // the address they lead to when the reading is done.
+            clip_ = Clip::Resolving;
+            playLists_.start(rawSource_, [this](const ResolvedSource& target) { open(target); });
+        } else {
+            open(PlayerSourceResolver().resolve(rawSource_));  // checked only: nothing is read
         }
-        if (result.format == MPV_FORMAT_NODE_MAP) {
-            for (int i = 0; i < result.u.list->num; ++i)
-                if (qstrcmp(result.u.list->keys[i], "playlist_entry_id") == 0)
-                    entryId_ = result.u.list->values[i].u.int64;
-        }
-        mpv_free_node_contents(&result);
-        clip_ = Clip::Opening;
         return;
     }
     // An ended clip starts again from the beginning, as after a stop.
     if (clip_ == Clip::Loaded && eofReached_)
         seekTo(0);
     setPause(false);
+}
+
+void MpvPlayer::open(const ResolvedSource& target)
+{
+    if (target.mpvAddress.isEmpty()) {
+        forgetClip();
+        raiseError(target.error, 0, target.reason);
+        return;
+    }
+    updateVideoOutput();
+    const QByteArray address = target.mpvAddress.toUtf8();
+    const char* argv[] = {"loadfile", address.constData(), "replace", nullptr};
+    mpv_node result;
+    if (mpv_command_ret(mpv_, argv, &result) < 0) {
+        forgetClip();
+        raiseError(kPlayerErrorLoadFailed, 0, QStringLiteral("loadfile failed"));
+        return;
+    }
+    if (result.format == MPV_FORMAT_NODE_MAP) {
+        for (int i = 0; i < result.u.list->num; ++i)
+            if (qstrcmp(result.u.list->keys[i], "playlist_entry_id") == 0)
+                entryId_ = result.u.list->values[i].u.int64;
+    }
+    mpv_free_node_contents(&result);
+    clip_ = Clip::Opening;
 }
 
 void MpvPlayer::pause()

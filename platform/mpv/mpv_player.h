@@ -2,6 +2,7 @@
 // The player on libmpv. All mpv calls are made on the UI thread; mpv's wake-up callback only
 // posts, and the getters read values that the posted event handling keeps up to date.
 
+#include "platform/mpv/background_source_resolver.h"
 #include "platform/mpv/player_source_resolver.h"
 #include "platform/player.h"
 
@@ -18,8 +19,9 @@ struct MpvPlayerOptions {
     PlayerPanels panels = PlayerPanels::None;
     // mpv's audio outputs, tried in order; tests use "null".
     QString audioOutput = QStringLiteral("pulse,alsa,null");
-    // Fetches http play lists.
+    // Fetches http play lists (on a worker thread).
     PlayListFetch fetchPlayList;
+    PlayListLimits playListLimits;
 };
 
 class MpvPlayer : public IPlayer {
@@ -53,6 +55,8 @@ private:
     void drainEvents();
     void handleEvent(const mpv_event& event);
     void forgetClip();
+    void open(const ResolvedSource& target);
+    bool lengthIsOpenEnded() const;
     void seekTo(qint64 ms);
     void setPause(bool on);
     void command(std::initializer_list<QByteArray> args);
@@ -61,14 +65,15 @@ private:
 
     mpv_handle* mpv_;
     MpvPlayerOptions options_;
-    PlayerSourceResolver resolver_;
+    BackgroundSourceResolver playLists_;
     std::atomic<bool> wakeupPosted_{false};
 
     QString rawSource_;  // as the caller gave it
     QString source_;     // as it reads back
 
-    // The clip: none, opening (loadfile sent), or loaded (FILE_LOADED of that entry).
-    enum class Clip { None, Opening, Loaded };
+    // The clip: none, its play list being read, opening (loadfile sent), or loaded
+    // (FILE_LOADED of that entry).
+    enum class Clip { None, Resolving, Opening, Loaded };
     Clip clip_ = Clip::None;
     qint64 entryId_ = -1;         // mpv's play-list entry of our clip
     qint64 startedEntryId_ = -1;  // the entry of the latest START_FILE
@@ -81,6 +86,7 @@ private:
     // Cache of observed properties.
     qint64 positionMs_ = 0;
     qint64 lengthMs_ = 0;
+    bool openEnded_ = false;  // a live stream: mpv's duration is only how far it has come
     bool paused_ = false;
     bool pausedForCache_ = false;
     bool seeking_ = false;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QUrl>
 
 namespace {
@@ -27,14 +28,34 @@ QString entryAddress(const QString& entry, const QString& listAddress, bool loca
     return QUrl(listAddress).resolved(QUrl(entry)).toString();
 }
 
+// One name for every spelling of a list's place, so that it is read once.
+QString listKey(const QString& address)
+{
+    if (isLocalPlayerSource(address))
+        return QDir::cleanPath(QFileInfo(playerLocalPath(address)).absoluteFilePath());
+    return QUrl(address).adjusted(QUrl::NormalizePathSegments | QUrl::RemoveFragment).toString();
+}
+
 }  // namespace
 
-PlayerSourceResolver::PlayerSourceResolver(PlayListFetch fetch) : fetch_(std::move(fetch)) {}
+// The lists one resolution has read, and whether it was told to give up.
+struct PlayerSourceResolver::Walk {
+    const std::function<bool()>& giveUp;
+    QSet<QString> read;
+    bool gaveUp = false;
+};
 
-ResolvedSource PlayerSourceResolver::resolve(const QString& source) const
+PlayerSourceResolver::PlayerSourceResolver(PlayListFetch fetch, PlayListLimits limits)
+    : fetch_(std::move(fetch)), limits_(limits)
 {
-    if (isPlayListAddress(source))
-        return resolvePlayList(source.trimmed(), 0);
+}
+
+ResolvedSource PlayerSourceResolver::resolve(const QString& source, const std::function<bool()>& giveUp) const
+{
+    if (isPlayListAddress(source)) {
+        Walk walk{giveUp, {}};
+        return resolvePlayList(source.trimmed(), 0, walk);
+    }
     if (const std::optional<QString> address = mpvAddressFor(source))
         return ResolvedSource{*address, 0, QString()};
     return refused(kPlayerErrorRefusedAddress, QStringLiteral("不支持的地址"));
@@ -67,8 +88,13 @@ std::optional<QByteArray> PlayerSourceResolver::readPlayList(const QString& addr
     return bytes;
 }
 
-ResolvedSource PlayerSourceResolver::resolvePlayList(const QString& address, int depth) const
+ResolvedSource PlayerSourceResolver::resolvePlayList(const QString& address, int depth, Walk& walk) const
 {
+    if (walk.giveUp && walk.giveUp()) {
+        walk.gaveUp = true;
+        return refused(kPlayerErrorPlayList, QStringLiteral("读取播放列表超时"));
+    }
+    walk.read.insert(listKey(address));
     QString why;
     const std::optional<QByteArray> bytes = readPlayList(address, &why);
     if (!bytes)
@@ -82,10 +108,11 @@ ResolvedSource PlayerSourceResolver::resolvePlayList(const QString& address, int
         if (!localList && isLocalPlayerSource(target))
             continue;
         if (isPlayListAddress(target)) {
-            if (depth + 1 >= kMaxPlayListDepth)
+            if (depth + 1 >= kMaxPlayListDepth || walk.read.size() >= limits_.maxReads ||
+                walk.read.contains(listKey(target.trimmed())))
                 continue;
-            const ResolvedSource nested = resolvePlayList(target.trimmed(), depth + 1);
-            if (!nested.mpvAddress.isEmpty())
+            const ResolvedSource nested = resolvePlayList(target.trimmed(), depth + 1, walk);
+            if (!nested.mpvAddress.isEmpty() || walk.gaveUp)
                 return nested;
             continue;
         }

@@ -6,11 +6,20 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
-// Fetches an http(s) address; nothing when the fetch failed.
+// Fetches an http(s) address; nothing when the fetch failed. Called on worker threads,
+// at times on two at once (a given-up resolution may still be fetching).
 using PlayListFetch = std::function<std::optional<QByteArray>(const QString& url)>;
+
+// What one resolution may take. Lists come from anywhere, and a list that names lists
+// (itself, too) would otherwise make work that grows with the cube of its length.
+struct PlayListLimits {
+    int maxReads = 4;                            // lists opened or fetched, each one once
+    std::chrono::milliseconds timeLimit{15000};  // from play to the address mpv opens
+};
 
 struct ResolvedSource {
     QString mpvAddress;  // empty when the source cannot be played
@@ -26,13 +35,18 @@ public:
     static constexpr int kMaxPlayListDepth = 3;
 
     // Without a fetch function, http play lists cannot be played.
-    explicit PlayerSourceResolver(PlayListFetch fetch = {});
+    explicit PlayerSourceResolver(PlayListFetch fetch = {}, PlayListLimits limits = {});
 
-    ResolvedSource resolve(const QString& source) const;
+    // Reads as many lists as it takes, within the limits; once giveUp says so, no further
+    // list is read and the answer is an error. Only the time limit is left to the caller.
+    ResolvedSource resolve(const QString& source, const std::function<bool()>& giveUp = {}) const;
+    const PlayListLimits& limits() const { return limits_; }
 
 private:
-    ResolvedSource resolvePlayList(const QString& address, int depth) const;
+    struct Walk;
+    ResolvedSource resolvePlayList(const QString& address, int depth, Walk& walk) const;
     std::optional<QByteArray> readPlayList(const QString& address, QString* why) const;
 
     PlayListFetch fetch_;
+    PlayListLimits limits_;
 };

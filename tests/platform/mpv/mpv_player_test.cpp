@@ -1,21 +1,26 @@
 // The mpv player on real clips, with null audio and no video output.
+#include "platform/curl/curl_http.h"
 #include "platform/mpv/mpv_player.h"
 #include "tests/platform/mpv/player_contract.h"
 #include "tests/platform/mpv/tone_wav.h"
+#include "tests/support/loopback/loopback_server.h"
 
 #include <QProcess>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <clocale>
 
 namespace {
 
-std::unique_ptr<MpvPlayer> makePlayer(PlayListFetch fetch = {})
+std::unique_ptr<MpvPlayer> makePlayer(PlayListFetch fetch = {}, PlayListLimits limits = {})
 {
     MpvPlayerOptions options;
     options.audioOutput = QStringLiteral("null");
     options.fetchPlayList = std::move(fetch);
+    options.playListLimits = limits;
     QString why;
     std::unique_ptr<MpvPlayer> player = MpvPlayer::create(options, &why);
     EXPECT_NE(player, nullptr) << why.toStdString();
@@ -147,6 +152,117 @@ TEST_F(MpvPlayerTest, NewSourceForgetsTheOldClip)
     ASSERT_TRUE(QTest::qWaitFor([this] { return player->length() > 0; }, 5000));
     EXPECT_NEAR(player->length(), 2000, 50);
     EXPECT_LT(player->position(), 1500);
+}
+
+// Clips and lists served over http by the loopback server, fetched as the program fetches.
+class MpvWebPlayerTest : public MpvPlayerTest {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(server.listen(0, &error)) << error.toStdString();
+    }
+    // The player waits for a fetch still running, which uses the members below.
+    void TearDown() override { player.reset(); }
+    // The program's fetch; the first call waits until `release` (at most 3 s).
+    PlayListFetch fetch()
+    {
+        return [this](const QString& url) -> std::optional<QByteArray> {
+            if (!firstFetchDone.exchange(true))
+                release.tryAcquire(1, 3000);
+            FetchResult r = http.get(url, FetchKind::Text);
+            return r.ok ? std::optional<QByteArray>(r.body) : std::nullopt;
+        };
+    }
+
+    LoopbackServer server{dir.path()};
+    CurlHttp http{ProgramFolder(dir.path())};
+    QSemaphore release;
+    std::atomic<bool> firstFetchDone{false};
+};
+
+TEST_F(MpvWebPlayerTest, LiveStreamsHaveNoLengthAndServedFilesTheirOwn)
+{
+    // An endless stream without a Content-Length: mpv's duration of it grows with its
+    // cache, ahead of the position.
+    player->setSource(server.url(QStringLiteral("_live.wav")));
+    player->play();
+    bool hadLength = false;
+    const bool played = QTest::qWaitFor(
+        [&] {
+            hadLength = hadLength || player->length() != 0;
+            return player->position() >= 10000;
+        },
+        30000);
+    EXPECT_TRUE(played) << player->position();
+    EXPECT_FALSE(hadLength);
+    EXPECT_EQ(player->length(), 0);
+    EXPECT_EQ(player->playState(), kPlayPlaying);
+
+    // A file served with its Content-Length.
+    write(QStringLiteral("clip.wav"), toneWav(12));
+    ASSERT_TRUE(playUntilLoaded(server.url(QStringLiteral("clip.wav"))));
+    EXPECT_NEAR(player->length(), 12000, 50);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return player->position() > 200; }, 5000));
+    EXPECT_NEAR(player->length(), 12000, 50);
+}
+
+TEST_F(MpvWebPlayerTest, WebListsAreReadOnceAndOffTheWindowThread)
+{
+    // A list that names itself 160 times: read again for every copy at every depth, it
+    // made 25,761 fetches on the window's thread.
+    QByteArray list;
+    for (int k = 0; k < 160; ++k)
+        list += server.url(QStringLiteral("loop.ram")).toUtf8() + "\r\n";
+    write(QStringLiteral("loop.ram"), list);
+    player = makePlayer(fetch());
+    QSignalSpy errors(player.get(), &IPlayer::errorOccurred);
+
+    player->setSource(server.url(QStringLiteral("loop.ram")));
+    player->play();
+    bool ranWhileReading = false;
+    QTimer::singleShot(0, player.get(), [&] {
+        ranWhileReading = errors.isEmpty() && player->playState() == kPlayContacting;
+        release.release();
+    });
+    ASSERT_TRUE(errors.wait(20000));
+    EXPECT_TRUE(ranWhileReading);
+    EXPECT_EQ(errors.first().at(1).toInt(), kPlayerErrorPlayList);
+    EXPECT_EQ(server.requests(), QStringList{QStringLiteral("/loop.ram")});
+    EXPECT_EQ(player->playState(), kPlayStopped);
+}
+
+TEST_F(MpvWebPlayerTest, WebListPlaysItsFirstPlayableEntry)
+{
+    write(QStringLiteral("clip.wav"), toneWav(12));
+    write(QStringLiteral("lesson.ram"), "lesson.ram\r\nmissing.ram\r\nclip.wav\r\n");
+    player = makePlayer(fetch());
+    release.release();
+    ASSERT_TRUE(playUntilLoaded(server.url(QStringLiteral("lesson.ram"))));
+    EXPECT_NEAR(player->length(), 12000, 50);
+    EXPECT_EQ(server.requests().mid(0, 3), (QStringList{"/lesson.ram", "/missing.ram", "/clip.wav"}));
+}
+
+TEST_F(MpvWebPlayerTest, ListsThatTakeTooLongAreGivenUp)
+{
+    // The fetch of the list is held past the time limit.
+    write(QStringLiteral("slow.ram"), server.url(QStringLiteral("clip.wav")).toUtf8());
+    write(QStringLiteral("clip.wav"), toneWav(12));
+    player = makePlayer(fetch(), PlayListLimits{4, std::chrono::milliseconds(300)});
+    QSignalSpy errors(player.get(), &IPlayer::errorOccurred);
+    player->setSource(server.url(QStringLiteral("slow.ram")));
+    player->play();
+    ASSERT_TRUE(errors.wait(5000));
+    EXPECT_EQ(errors.first().at(1).toInt(), kPlayerErrorPlayList);
+    EXPECT_EQ(player->playState(), kPlayStopped);
+
+    release.release();  // the list arrives late and is not played
+    ASSERT_TRUE(QTest::qWaitFor([this] { return server.requests().contains(QStringLiteral("/slow.ram")); }, 5000));
+    QTest::qWait(500);
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(player->playState(), kPlayStopped);
+    EXPECT_EQ(player->length(), 0);
+    EXPECT_FALSE(server.requests().contains(QStringLiteral("/clip.wav")));
 }
 
 TEST(MpvPlayerCreate, ResetsTheNumericLocaleThatLibmpvRefuses)

@@ -1,4 +1,5 @@
 // Which addresses reach mpv, and how play lists are resolved.
+#include "platform/mpv/play_list.h"
 #include "platform/mpv/player_address.h"
 #include "platform/mpv/player_source_resolver.h"
 #include "platform/player.h"
@@ -139,6 +140,36 @@ TEST_F(PlayListResolverTest, AsxTakesTheFirstPlayableRefInDocumentOrder)
     EXPECT_EQ(PlayerSourceResolver().resolve(reference).mpvAddress, "http://radio.example.org/live.wma?MSWMExt=.asf");
 }
 
+TEST(AsxPlayList, EntriesOfWellFormedAndHostileFiles)
+{
+    const QString manyOpeners = QString(QStringLiteral("<ref")).repeated(16 * 1024);
+    struct Case {
+        QString text;
+        QStringList entries;
+    } cases[] = {
+        {"<asx><entry><ref href = \"http://a/1.wma\" /></entry><entry><EntryRef HREF='b.asx'/></entry></asx>",
+         {"http://a/1.wma", "b.asx"}},
+        // A quoted value may hold ">" and entities; an unquoted one ends at a space or ">".
+        {"<ref href=\"http://a/x?a=1&amp;b=&gt;2\"/><REF HREF=http://a/u.wma><ref href=http://a/v.wma />",
+         {"http://a/x?a=1&b=>2", "http://a/u.wma", "http://a/v.wma"}},
+        // Other attributes first, over several lines; "xhref" is no href; "refs" no ref.
+        {"<ref\r\n  title=\"x\"\r\n  xhref=\"http://a/no\"\r\n  href=\"http://a/2.wma\">\r\n<refs href=\"http://a/no\"/>",
+         {"http://a/2.wma"}},
+        {"<ref title=\"no address\"><ref href=>", {}},
+        // Both forms, in the order they come.
+        {"[Reference]\r\nRef1=http://a/1\r\n<ref href=\"http://a/2\"/>\r\n  ref2 = http://a/3 \r\nRef=http://a/no\r\n",
+         {"http://a/1", "http://a/2", "http://a/3"}},
+        // Comments are dropped; an opener that is never closed is no comment.
+        {"<!-- <ref href=\"http://a/c\"/> --><ref href=\"http://a/d\"/><!-- <ref href=\"http://a/e\"/>",
+         {"http://a/d", "http://a/e"}},
+        // 64 KB of openers: each used to look for its href up to the end of the text.
+        {manyOpeners + "=", {}},
+        {manyOpeners + " href=\"http://a/z\">", {"http://a/z"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(playListEntries(c.text, true), c.entries) << c.text.left(120).toStdString();
+}
+
 TEST_F(PlayListResolverTest, WebListsAreFetchedAndNeverPointAtLocalFiles)
 {
     PlayerSourceResolver resolver(web({
@@ -157,11 +188,40 @@ TEST_F(PlayListResolverTest, WebListsAreFetchedAndNeverPointAtLocalFiles)
     EXPECT_EQ(PlayerSourceResolver().resolve("http://site.example.org/radio/live.ram").error, kPlayerErrorPlayList);
 }
 
-TEST_F(PlayListResolverTest, ListsThatNameThemselvesEnd)
+TEST_F(PlayListResolverTest, EveryListIsReadOnceAndOnlyAFewInAll)
 {
-    PlayerSourceResolver resolver(web({{"http://h/loop.ram", "http://h/loop.ram\n"}}));
+    // Lists that name themselves: read again for every copy at every depth, their work grew
+    // with the cube of their length.
+    PlayerSourceResolver resolver(web({{"http://h/loop.ram", "http://h/loop.ram\nhttp://h/./loop.ram\n"},
+                                       {"http://h/empty.ram", "# nothing here\n"}}));
     EXPECT_EQ(resolver.resolve("http://h/loop.ram").error, kPlayerErrorPlayList);
-    EXPECT_EQ(fetched.size(), PlayerSourceResolver::kMaxPlayListDepth);
+    EXPECT_EQ(fetched, QStringList{"http://h/loop.ram"});
+
+    fetched.clear();
+    QByteArray self = "http://h/empty.ram\r\n";
+    for (int k = 0; k < 160; ++k)
+        self += k % 3 == 0 ? "self.ram\r\n" : k % 3 == 1 ? "./self.ram\r\n" : "file://" + dir.filePath("self.ram").toUtf8() + "\r\n";
+    EXPECT_EQ(resolver.resolve(write("self.ram", self)).error, kPlayerErrorPlayList);
+    EXPECT_EQ(fetched, QStringList{"http://h/empty.ram"});
+
+    // Many different lists: a few are read, and plain addresses after them still count.
+    fetched.clear();
+    QByteArray many;
+    for (int k = 0; k < 20; ++k)
+        many += "http://h/gone" + QByteArray::number(k) + ".ram\n";
+    many += "http://h/a.mp3\n";
+    EXPECT_EQ(resolver.resolve(write("many.ram", many)).mpvAddress, "http://h/a.mp3");
+    EXPECT_EQ(fetched.size(), PlayListLimits().maxReads - 1);  // the local list was the first read
+}
+
+TEST_F(PlayListResolverTest, GivingUpStopsBeforeTheNextRead)
+{
+    PlayerSourceResolver resolver(web({{"http://h/a.ram", "http://h/b.ram\nhttp://h/c.mp3\n"},
+                                       {"http://h/b.ram", "http://h/d.mp3\n"}}));
+    const ResolvedSource r = resolver.resolve("http://h/a.ram", [this] { return !fetched.isEmpty(); });
+    EXPECT_TRUE(r.mpvAddress.isEmpty());
+    EXPECT_EQ(r.error, kPlayerErrorPlayList);
+    EXPECT_EQ(fetched, QStringList{"http://h/a.ram"});
 }
 
 TEST_F(PlayListResolverTest, OversizedListsAreRefused)

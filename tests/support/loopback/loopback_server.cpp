@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -267,6 +269,10 @@ void LoopbackServer::respond(int fd, const QString& target)
 
     if (target == QLatin1String("/_drop"))
         return;
+    if (target == QLatin1String("/_live.wav")) {
+        sendLiveWav(fd);
+        return;
+    }
     if (starts("/_status/")) {
         const qint64 code = routeNumber(target, QLatin1String("/_status/"));
         const QByteArray body = "status " + QByteArray::number(code) + '\n';
@@ -316,6 +322,46 @@ void LoopbackServer::respond(int fd, const QString& target)
     }
     const QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(target.section(u'?', 0, 0).toLatin1()));
     sendFile(fd, path);
+}
+
+void LoopbackServer::sendLiveWav(int fd)
+{
+    constexpr int kRate = 8000;
+    constexpr auto kStep = std::chrono::milliseconds(100);
+    constexpr int kStepSamples = kRate / 5;  // twice what plays in a step
+    QByteArray wav;
+    auto put = [&wav](auto value) {
+        char bytes[sizeof value];
+        qToLittleEndian(value, bytes);
+        wav.append(bytes, sizeof value);
+    };
+    // A stream cannot know its sizes; streaming encoders write the largest number.
+    wav += "RIFF";
+    put(quint32(0xffffffff));
+    wav += "WAVEfmt ";
+    put(quint32(16));
+    put(quint16(1));  // PCM
+    put(quint16(1));  // mono
+    put(quint32(kRate));
+    put(quint32(kRate * 2));
+    put(quint16(2));
+    put(quint16(16));
+    wav += "data";
+    put(quint32(0xffffffff));
+    qint64 sample = 0;
+    auto tone = [&](int count) {
+        for (int i = 0; i < count; ++i, ++sample)
+            put(static_cast<qint16>(8000 * std::sin(2 * M_PI * 440.0 * static_cast<double>(sample) / kRate)));
+    };
+    tone(kRate);  // a second ahead, so that playing starts at once
+    if (!sendAll(fd, head(200, "OK", {"Content-Type: audio/wav"}) + wav))
+        return;
+    while (pause(kStep)) {
+        wav.clear();
+        tone(kStepSamples);
+        if (!sendAll(fd, wav))
+            return;
+    }
 }
 
 void LoopbackServer::sendFile(int fd, const QString& path)

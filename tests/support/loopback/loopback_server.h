@@ -11,6 +11,9 @@
 //   /_short/<n>           n bytes announced, half of them sent, then the connection closes
 //   /_bytes/<n>           n bytes with a Content-Length
 //   /_stream/<n>          n bytes without a Content-Length, ended by closing
+//   /_live.wav            an endless WAV tone (8 kHz, mono, 16-bit) without a Content-Length,
+//                         sent a little ahead and then at twice the speed it plays, for as
+//                         long as the client reads and the server runs
 //   /_redirect/<k>/<path> k redirects in a row, the last one to /<path>
 //   /_goto?<address>      one redirect to the address as written
 
@@ -64,6 +67,7 @@ private:
     bool readRequest(int fd, QByteArray& head);
     void respond(int fd, const QString& target);
     void sendFile(int fd, const QString& path);
+    void sendLiveWav(int fd);
     bool pause(std::chrono::milliseconds interval);
     void reapWorkers(bool all);
 
