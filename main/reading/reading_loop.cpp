@@ -3,6 +3,7 @@
 #include "main/dictionary/dictionary_store.h"
 #include "main/program/context.h"
 #include "main/reading/item_texts.h"
+#include "main/reading/label_fit.h"
 #include "main/reading/label_font_sizes.h"
 #include "main/reading/reading_counters.h"
 #include "main/reading/reading_state.h"
@@ -12,8 +13,10 @@
 #include "platform/widgets/rich_text_box.h"
 #include "shared/error_reporter.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QScopedValueRollback>
 #include <algorithm>
 
@@ -128,6 +131,13 @@ void ReadingLoop::sharedStep(const Plan& plan)
     }
 }
 
+// The band's labels reach a little into the address row, which hides their foot.
+int ReadingLoop::visibleHeight(const QLabel* label) const
+{
+    const int rowTop = std::min(m_.ui.ProgressBar_file->y(), m_.ui.cboAddress->y());
+    return std::min(label->height(), rowTop - label->y());
+}
+
 void ReadingLoop::showItem()
 {
     Globals& g = m_.g;
@@ -137,6 +147,8 @@ void ReadingLoop::showItem()
     setPointSize(m_.ui.Label_chinese, sizes.chinese);
     m_.ui.Label_english->setText(g.en_SHOWtxt);
     m_.ui.Label_chinese->setText(g.cn_SHOWtxt);
+    fitLabelText(m_.ui.Label_english, visibleHeight(m_.ui.Label_english));
+    fitLabelText(m_.ui.Label_chinese, visibleHeight(m_.ui.Label_chinese));
 }
 
 void ReadingLoop::makeEnCnTexts(qint16 k)
@@ -194,6 +206,7 @@ void ReadingLoop::readTOKEN_6()
             m_.ui.Label_english->setText(reading);
             m_.ui.rtfTEXT->select(unit.start, unit.length);
         }
+        fitLabelText(m_.ui.Label_english, visibleHeight(m_.ui.Label_english));
 
         if (chinese)
             advance_item(g.read_NOW, g.read_NUM);

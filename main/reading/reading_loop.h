@@ -9,6 +9,7 @@
 #include <functional>
 
 class DictionaryStore;
+class QLabel;
 struct MainContext;
 struct ReadingState;
 class Speech;
@@ -46,6 +47,7 @@ private:
     void sharedStep(const Plan& plan);
     bool readersIdle() const;
     void showItem();
+    int visibleHeight(const QLabel* label) const;
     void makeEnCnTexts(qint16 k);
     void makeSentenceTexts(qint16 k);
     void makeChoiceTexts(qint16 k);

@@ -5,7 +5,10 @@
 #include "tests/main/main_window_fixture.h"
 #include "tests/main/reading/reading_window.h"
 
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -314,4 +317,56 @@ TEST(ReadingLoop, TheTimerRunsTheStepOfThePlanOnly)
     EXPECT_TRUE(t.spokenEnglish().isEmpty());
 }
 
+
+
+// What a label shows fits inside the part of it above the address row (a single line by
+// the height of its letters).
+void expectFits(const QLabel* label, const QWidget* addressRow)
+{
+    if (label->isHidden())
+        return;
+    const QRect area = label->contentsRect();
+    const int visible = std::min(area.height(), addressRow->geometry().top() - label->geometry().top());
+    const QFontMetrics metrics(label->font());
+    const QRect needed = metrics.boundingRect(QRect(0, 0, area.width(), visible),
+                                              Qt::TextWordWrap | int(label->alignment()), label->text());
+    const bool oneLine = metrics.horizontalAdvance(label->text()) <= area.width();
+    const int height = oneLine ? metrics.tightBoundingRect(label->text()).height() : needed.height();
+    EXPECT_LE(height, visible) << label->text().toStdString();
+    EXPECT_LE(needed.width(), area.width()) << label->text().toStdString();
+}
+
+TEST(ReadingLoop, TheLabelsKeepTheirTextsInsideThemOnBothScreens)
+{
+    QString longEnglish;
+    for (int i = 0; i < 12; ++i)
+        longEnglish += QStringLiteral("This sentence goes on and on without a stop ");
+    QString longChinese;
+    for (int i = 0; i < 40; ++i)
+        longChinese += QStringLiteral("这是一个很长的中文句子");
+    struct Case {
+        const char* name;
+        QAction* MainMenus::*item;
+        QString lesson;
+    } cases[] = {
+        {"a choice question with two rows of options", &MainMenus::menu_readen_select,
+         QStringLiteral("1). She _ to school by bus every day. A.go  B.{goes}  C.going  D.gone\r\n")},
+        {"a long sentence with long Chinese", &MainMenus::menu_readen_concentence, longEnglish + longChinese + "."},
+        {"a long mixed unit", &MainMenus::menu_readen_complex, longChinese + longEnglish},
+    };
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(screen.width()));
+            ReadingWindow t;
+            t.layout.applyScreenLayout(screen.width(), screen.height());
+            t.open(t.menus().*c.item, t.write(QStringLiteral("文本/选择题/long.txt"), c.lesson));
+            t.tick();
+            ASSERT_FALSE(t.english().isEmpty());
+            expectFits(t.ui().Label_english, t.ui().ProgressBar_file);
+            expectFits(t.ui().Label_chinese, t.ui().ProgressBar_file);
+            expectFits(t.ui().Label_english, t.ui().cboAddress);
+            expectFits(t.ui().Label_chinese, t.ui().cboAddress);
+        }
+    }
+}
 }  // namespace
