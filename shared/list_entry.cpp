@@ -21,3 +21,15 @@ QString NET_GETSONGtipsNAME(const QString& entry)
     }
     return net_getFILEname_MAINmain(net_getsongADDRESS(entry));
 }
+
+QString net_getsongSEARCHtxt(const QString& name)
+{
+    if (name.size() <= 2)
+        return name;
+    QString text = name;
+    if (text.startsWith(u'['))
+        text.remove(0, 1);
+    if (text.endsWith(u']'))
+        text.chop(1);
+    return text == QLatin1String("[]") ? QString() : text;
+}

@@ -11,3 +11,8 @@ QString net_getsongADDRESS(const QString& entry);
 // characters (or there is no "["), the base name of the address instead, whose
 // error 5 reaches the caller.
 QString NET_GETSONGtipsNAME(const QString& entry);
+
+// The search text of a display name: with more than two characters, one "[" at its start
+// and one "]" at its end are removed (each only when there), and what is then exactly "[]"
+// becomes empty; a name of at most two characters comes back unchanged.
+QString net_getsongSEARCHtxt(const QString& name);
