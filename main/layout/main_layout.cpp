@@ -124,13 +124,13 @@ void MainLayout::toolbarFace(bool browser)
         {ui.cmd_home, picture::Home, "主页", picture::SelectAll, "全选"},
         {ui.cmd_search, picture::Search, "搜索", picture::Dictionary, "字典"},
     };
+    textFace_ = !browser;
     for (const Face& f : faces)
         setPicture(f.button, browser ? f.browserPicture : f.textPicture);
     for (const Face& f : faces) {
         f.button->setToolTip(QString::fromUtf8(browser ? f.browserTip : f.textTip));
-        // The text box's editing commands and the dictionary lookup arrive with their
-        // own subsystems; until then the text face is shown disabled.
-        f.button->setEnabled(browser);
+        // A text face whose command has not been wired yet is shown disabled.
+        f.button->setEnabled(browser || textFaceReady_.contains(f.button));
     }
 }
 
@@ -147,6 +147,13 @@ void MainLayout::check_webTXT(int mode)
         m_.ui.rtfTEXT->show();
         toolbarFace(false);
     }
+}
+
+void MainLayout::textFaceReady(QToolButton* button)
+{
+    textFaceReady_.insert(button);
+    if (textFace_)
+        button->setEnabled(true);
 }
 
 void MainLayout::cmd_check_Click() { check_webTXT(m_.browser.visible() ? 1 : 0); }

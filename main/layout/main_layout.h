@@ -4,6 +4,8 @@
 
 #include "main/layout/view_switch.h"
 
+#include <QSet>
+
 struct MainContext;
 
 // The design values that the load-time layout reads (twips).
@@ -53,6 +55,7 @@ public:
     // Toggles the central view, deciding by whether the browser is shown.
     void cmd_check_Click();
     void net_setREAL(int mode) override;
+    void textFaceReady(QToolButton* button) override;
 
     // The window's outer width (twips).
     int formWidth() const;
@@ -62,4 +65,6 @@ private:
     void placeAboutButtons();
 
     MainContext& m_;
+    bool textFace_ = false;  // the toolbar shows its text face
+    QSet<const QToolButton*> textFaceReady_;
 };

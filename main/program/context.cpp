@@ -37,6 +37,7 @@ FileDialogRequest MainContext::openRequest(const QString& title, const QString& 
 QString MainContext::chooseExistingFile(const FileDialogRequest& request) const
 {
     const QString path = dialogs.openFile(request);
+    f.dialog_FILENAME = path;
     if (!files::fileExists(path))
         vb::raise(vb::kFileNotFound);
     return path;

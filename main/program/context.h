@@ -40,7 +40,8 @@ struct MainContext : MainAdapters {
     // An open dialog's request that starts where dialogStartFolder says.
     FileDialogRequest openRequest(const QString& title, const QString& folder, const QString& filter,
                                   const QString& defaultName = {}) const;
-    // The file an open dialog chose; error 53 when it does not exist (32755 on cancel).
+    // The file an open dialog chose, kept as dialog_FILENAME; error 53 when it does not
+    // exist (32755 on cancel).
     QString chooseExistingFile(const FileDialogRequest& request) const;
     // Asks for an existing file and continues with its path; a cancelled dialog, a
     // missing file and any run-time error of `then` go to the error reporter (mode 1).

@@ -46,6 +46,9 @@ struct MainFields {
 
     // Open dialogs start in the program's own folders.
     bool wave_DIR = false;
+    // The path last chosen in an open dialog of the window; the text box's save of a
+    // linked lesson proposes it with ".rtf".
+    QString dialog_FILENAME;
     // Stall limit of the play-list watchdog, in timer ticks.
     qint16 link_MAXDELAY = 0;
 

@@ -5,12 +5,16 @@
 #include "main/dictionary/dictionary_store.h"
 #include "main/follow/transport_control.h"
 #include "main/layout/main_layout.h"
+#include "main/pages/menu_pages.h"
+#include "main/pages/menu_pages_routes.h"
 #include "main/reading/readers.h"
 #include "main/reading/reading_aloud.h"
 #include "main/reading/reading_routes.h"
 #include "main/reading/voice_settings.h"
 #include "main/shutdown/shutdown.h"
 #include "main/startup/form_load.h"
+#include "main/textbox/text_box_edit.h"
+#include "main/textbox/text_box_routes.h"
 #include "main/tools/tools_menu.h"
 #include "main/tray/tray_and_level.h"
 #include "platform/signature/program_signature.h"
@@ -58,6 +62,8 @@ Frm_netplay::Frm_netplay(const MainAdapters& adapters, IPlayer& player, IBrowser
     tools_ = std::make_unique<ToolsMenu>(ui_.menus.menu_toviktool,
                                          ToolsMenu::Services{m.http, m.dialogs, m.shell, *signature_, *reporter_,
                                                              m.folder, g_.tool_HOST});
+    textBox_ = std::make_unique<TextBoxEdit>(m, *layout_);
+    pages_ = std::make_unique<MenuPages>(m, *address_);
     formLoad_ = std::make_unique<FormLoad>(
         m, FormLoad::Subsystems{*readers_, *voice_, *layout_, *tray_, *address_, *transport_, *reading_, *tools_,
                                 *instance_, [this] { return screenSize(); }, [this] { endAtOnce(); }});
@@ -65,6 +71,8 @@ Frm_netplay::Frm_netplay(const MainAdapters& adapters, IPlayer& player, IBrowser
     connectWindowCommands();
     connectAddressBar(this, ui_, browser, *address_);
     connectReading(this, ui_, *reading_, *readers_, *voice_);
+    connectTextBox(this, ui_, *textBox_, *layout_);
+    connectMenuPages(this, ui_, *pages_);
     // The work timers Timer1..Timer5 belong to the reading and follow-along subsystems, which
     // connect their handlers to them; Form_Load starts them once the window has loaded.
 
@@ -125,6 +133,7 @@ void Frm_netplay::connectWindowCommands()
     wire(m.menu_outtovik, [this] { shutdown_->menu_outtovik_Click(); });
     wire(m.menu_intovik, [this] { tray_->menu_intovik_Click(); });
     wire(m.workmenu_aboutme, [this] { tray_->workmenu_aboutme_Click(); });
+    wire(m.menu_me, [this] { tray_->workmenu_aboutme_Click(); });
     wire(m.menu_show_0order, [this] { tray_->menu_show_0order_Click(); });
     wire(m.menu_show_normal, [this] { tray_->menu_show_normal_Click(); });
     wire(m.menu_rowcell, [this] { tools_->menu_rowcell_Click(); });

@@ -14,11 +14,13 @@ class DictionaryStore;
 class ErrorReporter;
 class FormLoad;
 class MainLayout;
+class MenuPages;
 class ProgramSignatureCheck;
 class Readers;
 class ReadingAloud;
 class Shutdown;
 class SingleInstance;
+class TextBoxEdit;
 class ToolsMenu;
 class TransportControl;
 class TrayAndLevel;
@@ -53,6 +55,8 @@ public:
     TrayAndLevel& tray() { return *tray_; }
     Shutdown& shutdown() { return *shutdown_; }
     ToolsMenu& tools() { return *tools_; }
+    TextBoxEdit& textBox() { return *textBox_; }
+    MenuPages& pages() { return *pages_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -80,6 +84,8 @@ private:
     std::unique_ptr<TrayAndLevel> tray_;
     std::unique_ptr<Shutdown> shutdown_;
     std::unique_ptr<ToolsMenu> tools_;
+    std::unique_ptr<TextBoxEdit> textBox_;
+    std::unique_ptr<MenuPages> pages_;
     std::unique_ptr<FormLoad> formLoad_;
     // The browser owns its view; the window only shows it.
     QPointer<QWidget> browserView_;
