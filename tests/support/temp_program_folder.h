@@ -12,16 +12,18 @@
 
 class TempProgramFolder {
 public:
-    TempProgramFolder()
+    // The program folder is one level down in a folder of its own, so that whatever a
+    // wrong name might write beside it stays inside the test's own folder.
+    TempProgramFolder() : root_(dir_.path() + QStringLiteral("/Tovik"))
     {
         EXPECT_TRUE(dir_.isValid());
         for (const char* sub : {"配置", "帮助", "网站", "字典", "课文", "文本", "录音", "我恨读英语", "我爱读英语",
                                 "歌手列表", "歌曲列表"})
-            QDir(dir_.path()).mkpath(QString::fromUtf8(sub));
+            QDir(root_).mkpath(QString::fromUtf8(sub));
     }
 
-    ProgramFolder folder() const { return ProgramFolder(dir_.path()); }
-    QString root() const { return dir_.path(); }
+    ProgramFolder folder() const { return ProgramFolder(root_); }
+    QString root() const { return root_; }
     QString path(const QString& relative) const { return folder().path(relative); }
 
     // Writes raw bytes below the folder, creating sub-folders; returns the full path.
@@ -44,4 +46,5 @@ public:
 
 private:
     QTemporaryDir dir_;
+    QString root_;
 };
