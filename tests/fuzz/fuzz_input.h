@@ -1,0 +1,50 @@
+#pragma once
+// What every fuzz target shares: the input as the programs get it (bytes decoded as a
+// text file is), and a check that stops the run with the input that broke a rule.
+
+#include "platform/runtime/gbk_codec.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+
+namespace fuzz {
+
+inline QByteArray bytesOf(const uint8_t* data, size_t size)
+{
+    return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+// The bytes as a text file of the programs reads them (GBK, or UTF-8 behind a mark).
+inline QString textOf(const uint8_t* data, size_t size) { return gbk::decodeText(bytesOf(data, size)); }
+
+// The text as the text box gives it back: every line break as CR LF.
+inline QString boxTextOf(const QString& loaded)
+{
+    QString out;
+    out.reserve(loaded.size() + loaded.size() / 16);
+    for (qsizetype i = 0; i < loaded.size(); ++i) {
+        const QChar c = loaded[i];
+        if (c == u'\r') {
+            if (i + 1 < loaded.size() && loaded[i + 1] == u'\n')
+                ++i;
+            out += QStringLiteral("\r\n");
+        } else if (c == u'\n') {
+            out += QStringLiteral("\r\n");
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+#define FUZZ_REQUIRE(condition)                                                                 \
+    do {                                                                                        \
+        if (!(condition)) {                                                                     \
+            std::fprintf(stderr, "%s:%d: rule broken: %s\n", __FILE__, __LINE__, #condition); \
+            std::abort();                                                                       \
+        }                                                                                       \
+    } while (0)
+
+}  // namespace fuzz
