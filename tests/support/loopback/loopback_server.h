@@ -11,6 +11,9 @@
 //   /_short/<n>           n bytes announced, half of them sent, then the connection closes
 //   /_bytes/<n>           n bytes with a Content-Length
 //   /_stream/<n>          n bytes without a Content-Length, ended by closing
+//   /_stall/<path>        the file below the folder without a Content-Length, and then
+//                         nothing more: the connection stays open until the client
+//                         closes it or the server stops, so the load never ends
 //   /_redirect/<k>/<path> k redirects in a row, the last one to /<path>
 //   /_goto?<address>      one redirect to the address as written
 
@@ -63,7 +66,8 @@ private:
     void serve(int fd);
     bool readRequest(int fd, QByteArray& head);
     void respond(int fd, const QString& target);
-    void sendFile(int fd, const QString& path);
+    void sendFile(int fd, const QString& path, bool stall);
+    void holdOpen(int fd);
     bool pause(std::chrono::milliseconds interval);
     void reapWorkers(bool all);
 
