@@ -41,9 +41,11 @@ public:
     virtual QWidget* view() = 0;
 
     // The inner text of the page's last BODY element ("" without one), line breaks as
-    // CR LF. The answer comes later through `then`, never from inside this call, and never
-    // while `receiver` is gone. While a page loads, the request waits for it: the text of
-    // the page that was shown before is never given.
+    // CR LF, as the page holds it when asked, whether its load has ended or not. A load
+    // whose document has not arrived yet gives "": the text of the page that was shown
+    // before is never given. The answer comes later through `then`, never from inside this
+    // call, and never while `receiver` is gone. A new request replaces one that has not
+    // been answered yet; the `then` of the replaced one is never called.
     virtual void requestBodyText(QObject* receiver, std::function<void(const QString&)> then) = 0;
 
 signals:

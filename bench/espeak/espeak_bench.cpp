@@ -1,6 +1,8 @@
 // Speech latency and speed: from a speak call to the first sample handed to the output,
 // and synthesis time per second of speech (real-time factor), each for a voice of the
-// engine and for the bare espeak-ng call on the same text.
+// engine and for the bare espeak-ng call on the same text. And the memory a voice takes
+// while it speaks a short sentence or a 30,000-character line with no full stop, and
+// what is left of it after a purge.
 //
 // The bare benchmarks run first: the library is global and no engine may run meanwhile.
 #include "platform/espeak/espeak_synthesizer.h"
@@ -8,6 +10,7 @@
 #include "platform/espeak/null_audio_output.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <benchmark/benchmark.h>
 #include <espeak-ng/speak_lib.h>
 
@@ -174,6 +177,65 @@ void BM_VoiceRealTimeFactor(benchmark::State& state)
     state.counters["rtf"] = benchmark::Counter(audio, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_VoiceRealTimeFactor)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A line of /proc/self/status ("VmRSS:", "VmHWM:") in MB.
+double statusMb(const QByteArray& key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0.0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0.0;
+}
+
+// The peak resident size starts again from the present one.
+void resetPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
+void processEventsFor(std::chrono::milliseconds span)
+{
+    const Clock::time_point end = Clock::now() + span;
+    while (Clock::now() < end) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+// Speaks in real time for five seconds (the line alone is 25 minutes of speech), then purges.
+void BM_VoiceMemory(benchmark::State& state)
+{
+    QString text = QString::fromUtf8(kSentence);
+    if (state.range(0) == 1) {
+        text.clear();
+        while (text.size() < 30000)
+            text += QStringLiteral("and the boy walked along the river with his grandfather ");
+        text.truncate(30000);
+    }
+    auto engine = engineWithOutputSpeed(1.0);
+    auto voice = engine->createVoice();
+    chooseVoice(*voice);
+    for (auto _ : state) {
+        processEventsFor(std::chrono::milliseconds(200));
+        const double before = statusMb("VmRSS:");
+        resetPeakMemory();
+        voice->speak(text);
+        processEventsFor(std::chrono::seconds(5));
+        state.counters["peak_rss_growth_MB"] = statusMb("VmHWM:") - before;
+        voice->purge();
+        waitUntilDone(*voice);
+        processEventsFor(std::chrono::milliseconds(200));
+        state.counters["rss_growth_after_purge_MB"] = statusMb("VmRSS:") - before;
+    }
+    state.SetLabel(state.range(0) == 1 ? "30,000-character line" : "short sentence");
+}
+BENCHMARK(BM_VoiceMemory)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 

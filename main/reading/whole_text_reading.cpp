@@ -124,7 +124,7 @@ void WholeTextReading::pop_menu_Cmd_web_readpage_Click()
         }
         if (!speech_.ready())
             return;
-        // The browser answers once the page it shows (or is loading) has its text.
+        // The browser answers a moment later with what the page holds, loaded or not.
         m_.browser.requestBodyText(&m_.window, [this](const QString& body) { readPageText(body); });
     });
 }

@@ -23,10 +23,25 @@ struct SynthRun {
     int nextSentence = 0;
     int nextPosition = 0;
     bool abandoned = false;
+    bool yielded = false;  // the sentence was left unfinished
+    // The sentence so far, counting what an earlier run already queued, and how much of
+    // that is still to be passed over.
+    qint64 sentenceBytes = 0;
+    int sentenceEvents = 0;
+    qint64 skipBytes = 0;
+    int skipEvents = 0;
+};
+
+// A look for where a sentence starts, without keeping any audio.
+struct SentenceSearch {
+    bool found = false;
+    int sentence = 0;
+    int position = 0;
 };
 
 // Synchronous mode calls back on the thread that called espeak_Synth.
 thread_local SynthRun* activeRun = nullptr;
+thread_local SentenceSearch* activeSearch = nullptr;
 
 bool hasLanguage(const QString& language, const char* code)
 {
@@ -34,8 +49,21 @@ bool hasLanguage(const QString& language, const char* code)
     return language == c || language.startsWith(c + QLatin1Char('-'));
 }
 
+int onSearching(espeak_EVENT* events)
+{
+    for (espeak_EVENT* e = events; e && e->type != espeakEVENT_LIST_TERMINATED; ++e) {
+        if (e->type == espeakEVENT_SENTENCE) {
+            *activeSearch = SentenceSearch{true, e->id.number, e->text_position};
+            return 1;
+        }
+    }
+    return 0;
+}
+
 int onSynthesized(short* wav, int numSamples, espeak_EVENT* events)
 {
+    if (activeSearch)
+        return onSearching(events);
     SynthRun* run = activeRun;
     if (!run)
         return 1;
@@ -73,11 +101,46 @@ int onSynthesized(short* wav, int numSamples, espeak_EVENT* events)
             s.toVoiceFormat->convert(reinterpret_cast<const char*>(wav), qsizetype(keep) * 2));
     }
     run->samplesBefore += numSamples;
+    run->sentenceBytes += audio.size();
+    run->sentenceEvents += int(out.size());
+    const bool passingOver = run->skipBytes > 0 || run->skipEvents > 0;
+    if (passingOver) {
+        const qint64 bytes = std::min<qint64>(run->skipBytes, audio.size());
+        const int count = std::min<int>(run->skipEvents, int(out.size()));
+        audio.remove(0, bytes);
+        out.erase(out.begin(), out.begin() + count);
+        run->skipBytes -= bytes;
+        run->skipEvents -= count;
+    }
     if (!run->queue->append(*run->job, std::move(audio), std::move(out))) {
         run->abandoned = true;
         return 1;
     }
-    return run->reachedNextSentence ? 1 : 0;
+    if (run->reachedNextSentence)
+        return 1;
+    if (passingOver)
+        return 0;  // the stream gains nothing until the point where the sentence was left
+    switch (run->queue->waitForRoom(*run->job)) {
+    case SynthStep::Go: return 0;
+    case SynthStep::Stop: run->abandoned = true; break;
+    case SynthStep::Yield: run->yielded = true; break;
+    }
+    return 1;
+}
+
+// Where sentence `sentence` (espeak-ng's number) of the stream's text starts.
+SentenceSearch findSentence(const SpeechStream& s, int sentence)
+{
+    // Starting at a sentence, espeak-ng passes over the text before it without making
+    // sound (quickly: a 30,000-character text in a few milliseconds), then reports the
+    // sentence as a run from the start would.
+    SentenceSearch search;
+    activeSearch = &search;
+    const std::vector<wchar_t>& text = s.text.codePoints();
+    espeak_Synth(text.data(), text.size() * sizeof(wchar_t), unsigned(sentence), POS_SENTENCE, 0,
+                 espeakCHARS_WCHAR, nullptr, nullptr);
+    activeSearch = nullptr;
+    return search;
 }
 
 }  // namespace
@@ -165,6 +228,13 @@ void EspeakSynthesizer::synthesize(const SynthJob& job)
         s.toDeviceFormat = std::make_unique<PcmConverter>(s.voiceFormat, queue_->deviceFormat());
         s.converterEpoch = job.epoch;
     }
+    if (job.resume) {
+        *s.toVoiceFormat = job.resume->toVoiceFormat;
+        *s.toDeviceFormat = job.resume->toDeviceFormat;
+    }
+    // The converters as the sentence starts, should it be left unfinished.
+    const PcmConverter voiceAtStart = *s.toVoiceFormat;
+    const PcmConverter deviceAtStart = *s.toDeviceFormat;
     if (s.voiceName != currentVoice_) {
         if (espeak_SetVoiceByName(s.voiceName.c_str()) != EE_OK) {
             currentVoice_.clear();
@@ -175,11 +245,23 @@ void EspeakSynthesizer::synthesize(const SynthJob& job)
     }
     espeak_SetParameter(espeakRATE, job.wordsPerMinute, 0);
 
+    // A sentence's event carries its length and is due as soon as the sentence is heard,
+    // long before synthesis, a few seconds ahead, reaches the next one: look that up first.
+    const int sentence = std::max(1, job.startSentence);
+    if (!queue_->knowsSentenceAfter(job, sentence)) {
+        const SentenceSearch next = findSentence(s, sentence + 1);
+        queue_->noteSentenceStart(job, next.found ? next.sentence : sentence + 1, next.found ? next.position : 0);
+    }
+
     SynthRun run;
     run.queue = queue_.get();
     run.job = &job;
     run.stream = &s;
     run.deviceRate = queue_->deviceFormat().sampleRate;
+    if (job.resume) {
+        run.skipBytes = job.resume->queuedBytes;
+        run.skipEvents = job.resume->queuedEvents;
+    }
     const std::vector<wchar_t>& text = s.text.codePoints();
     activeRun = &run;
     // Plain text only: neither espeakSSML nor espeakPHONEMES, so nothing in the text is
@@ -189,9 +271,12 @@ void EspeakSynthesizer::synthesize(const SynthJob& job)
                      POS_SENTENCE, 0, espeakCHARS_WCHAR, nullptr, nullptr);
     activeRun = nullptr;
 
-    if (run.abandoned || result != EE_OK)
+    if (run.abandoned || result != EE_OK) {
         queue_->abandon(job);
-    else if (run.reachedNextSentence)
+    } else if (run.yielded) {
+        queue_->suspend(job, ResumePoint{job.startFrame, job.wordsPerMinute, run.sentenceBytes, run.sentenceEvents,
+                                         voiceAtStart, deviceAtStart});
+    } else if (run.reachedNextSentence)
         queue_->finishSentence(job, run.nextSentence, run.nextPosition);
     else {
         QByteArray tail = s.toDeviceFormat->convert(s.toVoiceFormat->finish());

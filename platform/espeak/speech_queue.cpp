@@ -6,8 +6,8 @@
 
 namespace {
 
-// How far synthesis runs ahead of playing: per stream, and for everything queued before
-// a stream (so that a long queue is not synthesized all at once).
+// How far synthesis runs ahead of playing: per stream, also inside a sentence, and for
+// everything queued before a stream (so that a long queue is not synthesized all at once).
 constexpr int kLookAheadSeconds = 3;
 constexpr int kQueueLookAheadSeconds = 10;
 
@@ -66,6 +66,10 @@ void SpeechQueue::removeStreams(VoiceChannel& channel)
     for (auto it = streams_.begin(); it != streams_.end();) {
         if ((*it)->channel.get() == &channel) {
             (*it)->dropped = true;
+            // Freed now: the records of what was written may keep the stream a while.
+            dropAudio(**it);
+            (*it)->events.clear();
+            (*it)->resume.reset();
             if (current_ == *it)
                 current_.reset();
             it = streams_.erase(it);
@@ -106,9 +110,8 @@ void SpeechQueue::skip(VoiceChannel& channel, int sentences)
     s.nextSentence = std::max(1, from + sentences);
     s.synthDone = false;
     s.fullyWritten = false;
-    s.audio.clear();
-    s.audioOffset = 0;
-    s.unwrittenBytes = 0;
+    s.resume.reset();
+    dropAudio(s);
     s.producedFrames = s.writtenFrames;
     s.events.clear();
     synthWake_.notify_all();
@@ -121,11 +124,36 @@ bool SpeechQueue::speaking(const VoiceChannel& channel) const
     return channel.pending > 0;
 }
 
+void SpeechQueue::dropAudio(SpeechStream& s)
+{
+    heldBytes_ -= s.unwrittenBytes;
+    s.audio.clear();
+    s.audioOffset = 0;
+    s.unwrittenBytes = 0;
+}
+
+qint64 SpeechQueue::heldAudioBytes() const
+{
+    std::lock_guard lock(mutex_);
+    return heldBytes_;
+}
+
+bool SpeechQueue::synthesizerWaiting() const
+{
+    std::lock_guard lock(mutex_);
+    return synthWaiting_;
+}
+
 // --- synthesizer thread -------------------------------------------------------------
 
 qint64 SpeechQueue::aheadFrames(const SpeechStream& s) const
 {
     return s.producedFrames - s.playedBytes / device_.bytesPerFrame();
+}
+
+bool SpeechQueue::needsSynthesis(const SpeechStream& s) const
+{
+    return !s.synthDone && aheadFrames(s) < lookAheadFrames_;
 }
 
 std::shared_ptr<SpeechStream> SpeechQueue::pickSynthesis()
@@ -136,14 +164,13 @@ std::shared_ptr<SpeechStream> SpeechQueue::pickSynthesis()
     for (const auto& s : streams_) {
         if (aheadBefore >= queueLookAheadFrames_)
             break;
-        const qint64 ahead = aheadFrames(*s);
-        if (!s->synthDone && !s->jobRunning && ahead < lookAheadFrames_) {
+        if (!s->jobRunning && needsSynthesis(*s)) {
             if (!s->channel->paused)
                 return s;
             if (!pausedChoice)
                 pausedChoice = s;
         }
-        aheadBefore += ahead;
+        aheadBefore += aheadFrames(*s);
     }
     return pausedChoice;
 }
@@ -156,9 +183,18 @@ std::optional<SynthJob> SpeechQueue::takeJob()
             return std::nullopt;
         if (auto s = pickSynthesis()) {
             s->jobRunning = true;
-            return SynthJob{s, s->epoch, s->nextSentence, s->producedFrames, s->channel->wordsPerMinute};
+            SynthJob job{s, s->epoch, s->nextSentence, s->producedFrames, s->channel->wordsPerMinute, nullptr};
+            if (s->resume) {
+                // The sentence goes on as it began, at its own start and rate.
+                job.startFrame = s->resume->startFrame;
+                job.wordsPerMinute = s->resume->wordsPerMinute;
+                job.resume = std::move(s->resume);
+            }
+            return job;
         }
+        synthWaiting_ = true;
         synthWake_.wait(lock);
+        synthWaiting_ = false;
     }
 }
 
@@ -184,11 +220,53 @@ bool SpeechQueue::append(const SynthJob& job, QByteArray audio, std::vector<Stre
         const bool waiting = s.unwrittenBytes == 0 && s.producedFrames == s.writtenFrames;
         s.producedFrames += audio.size() / device_.bytesPerFrame();
         s.unwrittenBytes += audio.size();
+        heldBytes_ += audio.size();
         s.audio.push_back(std::move(audio));
         if (waiting)
             wakeAudio();
     }
     return true;
+}
+
+SynthStep SpeechQueue::waitForRoom(const SynthJob& job)
+{
+    std::unique_lock lock(mutex_);
+    const SpeechStream& s = *job.stream;
+    for (;;) {
+        if (!jobWanted(job))
+            return SynthStep::Stop;
+        if (aheadFrames(s) < lookAheadFrames_)
+            return SynthStep::Go;
+        // A paused stream, or one that plays later, must not hold up one that needs audio.
+        if (pickSynthesis())
+            return SynthStep::Yield;
+        synthWaiting_ = true;
+        synthWake_.wait(lock);
+        synthWaiting_ = false;
+    }
+}
+
+bool SpeechQueue::knowsSentenceAfter(const SynthJob& job, int sentence) const
+{
+    std::lock_guard lock(mutex_);
+    const auto& starts = job.stream->sentenceStarts;
+    return starts.upper_bound(sentence) != starts.end();
+}
+
+void SpeechQueue::noteSentenceStart(const SynthJob& job, int sentence, int position)
+{
+    std::lock_guard lock(mutex_);
+    if (jobWanted(job))
+        job.stream->sentenceStarts[sentence] = position;
+}
+
+void SpeechQueue::suspend(const SynthJob& job, ResumePoint point)
+{
+    std::lock_guard lock(mutex_);
+    job.stream->jobRunning = false;
+    if (jobWanted(job))
+        job.stream->resume = std::make_shared<const ResumePoint>(std::move(point));
+    synthWake_.notify_all();
 }
 
 void SpeechQueue::finishSentence(const SynthJob& job, int nextSentence, int nextPosition)
@@ -211,6 +289,7 @@ void SpeechQueue::finishText(const SynthJob& job, QByteArray tail)
         if (!tail.isEmpty()) {
             s.producedFrames += tail.size() / device_.bytesPerFrame();
             s.unwrittenBytes += tail.size();
+            heldBytes_ += tail.size();
             s.audio.push_back(std::move(tail));
         }
         s.synthDone = true;
@@ -341,6 +420,7 @@ bool SpeechQueue::play(AudioOutput& output)
         output.write(chunk.constData() + s->audioOffset, take);
         s->audioOffset += take;
         s->unwrittenBytes -= take;
+        heldBytes_ -= take;
         s->writtenFrames += take / frameBytes;
         if (s->audioOffset == chunk.size()) {
             s->audio.pop_front();
@@ -365,7 +445,8 @@ bool SpeechQueue::play(AudioOutput& output)
     bool synthesisMayGo = false;
     for (auto it = streams_.begin(); it != streams_.end();) {
         SpeechStream& s = **it;
-        if (!s.synthDone && !s.jobRunning && aheadFrames(s) < lookAheadFrames_)
+        // Also wakes a job that waits for playing to catch up.
+        if (needsSynthesis(s))
             synthesisMayGo = true;
         if (s.started && fireEvents(s)) {
             --s.channel->pending;

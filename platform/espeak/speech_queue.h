@@ -5,8 +5,9 @@
 // Every text given to a voice becomes a stream at the end of one queue, whatever the voice:
 // the audio thread plays the streams in that order, so Chinese given right after English
 // is heard after it. A paused voice's streams step aside and let later streams of other
-// voices play. The synthesizer works one sentence of one stream at a time, a few seconds
-// ahead of what is playing, so purge and skip only ever throw away a little work.
+// voices play. The synthesizer works one sentence of one stream at a time and stays about
+// three seconds ahead of what is playing, also inside a long sentence, so the audio held
+// stays small whatever the text and purge and skip only ever throw away a little work.
 // Events are posted to each voice's thread when the audio they belong to has played.
 
 #include "platform/espeak/pcm_converter.h"
@@ -58,6 +59,20 @@ struct StreamEvent {
 
 struct SpeechStream;
 
+// Where a sentence left off before its end goes on. espeak-ng starts only at a sentence,
+// so the sentence is synthesized again from its start, through converters as they were
+// there, and as much audio and as many events as were already queued are passed over:
+// the events go on without a gap or a repeat. (espeak-ng's timing varies by a few
+// milliseconds from run to run, so the sound may not join exactly.)
+struct ResumePoint {
+    qint64 startFrame = 0;  // the sentence's first device frame in the stream
+    int wordsPerMinute = 175;
+    qint64 queuedBytes = 0;  // device bytes of the sentence already queued
+    int queuedEvents = 0;    // and its events
+    PcmConverter toVoiceFormat;
+    PcmConverter toDeviceFormat;
+};
+
 // One sentence (or from the start) of one stream, for the synthesizer thread.
 struct SynthJob {
     std::shared_ptr<SpeechStream> stream;
@@ -65,6 +80,14 @@ struct SynthJob {
     int startSentence = 0;     // 0: from the beginning
     qint64 startFrame = 0;     // device frame of the job's first sample in the stream
     int wordsPerMinute = 175;
+    std::shared_ptr<const ResumePoint> resume;  // set when the sentence was left unfinished
+};
+
+// What the synthesizer does after queueing a chunk of a sentence.
+enum class SynthStep {
+    Go,     // synthesize on
+    Stop,   // the job is no longer wanted
+    Yield,  // leave the sentence for now: another stream needs the synthesizer
 };
 
 struct SpeechStream {
@@ -80,7 +103,8 @@ struct SpeechStream {
     int nextSentence = 0;
     bool synthDone = false;
     bool jobRunning = false;
-    std::map<int, int> sentenceStarts;  // sentence number -> espeak-ng position
+    std::map<int, int> sentenceStarts;  // sentence number -> espeak-ng position; 0: none, the text ends
+    std::shared_ptr<const ResumePoint> resume;  // the sentence left unfinished
     quint64 converterEpoch = ~quint64(0);
     std::unique_ptr<PcmConverter> toVoiceFormat;
     std::unique_ptr<PcmConverter> toDeviceFormat;
@@ -128,6 +152,16 @@ public:
     // Adds synthesized audio; false when the job is no longer wanted (purged, skipped,
     // stopped) and synthesis should be abandoned.
     bool append(const SynthJob& job, QByteArray audio, std::vector<StreamEvent> events);
+    // After a chunk: waits while the stream is far enough ahead of playing, and says
+    // what next.
+    SynthStep waitForRoom(const SynthJob& job);
+    // Whether it is known where the sentence after `sentence` (espeak-ng's number) starts.
+    bool knowsSentenceAfter(const SynthJob& job, int sentence) const;
+    // Sentence `sentence` starts at espeak-ng position `position` (0: there is no such
+    // sentence, the one before runs to the end of the text).
+    void noteSentenceStart(const SynthJob& job, int sentence, int position);
+    // The job stops inside its sentence; the stream's next job goes on from `point`.
+    void suspend(const SynthJob& job, ResumePoint point);
     // The job reached the start of sentence `nextSentence` at espeak-ng position
     // `nextPosition`; the next job starts there.
     void finishSentence(const SynthJob& job, int nextSentence, int nextPosition);
@@ -145,13 +179,20 @@ public:
     // Ends the threads' work: takeJob returns nothing, jobs are abandoned.
     void stop();
 
+    // Synthesized audio held that the output has not taken yet, over all streams.
+    qint64 heldAudioBytes() const;
+    // True while the synthesizer waits, for work or for playing to catch up.
+    bool synthesizerWaiting() const;
+
 private:
     void wakeAudio();
     void removeStreams(VoiceChannel& channel);
     SpeechStream* pickPlayable();
     std::shared_ptr<SpeechStream> pickSynthesis();
     qint64 aheadFrames(const SpeechStream& s) const;
+    bool needsSynthesis(const SpeechStream& s) const;
     bool jobWanted(const SynthJob& job) const;
+    void dropAudio(SpeechStream& s);
     void creditPlayed(qint64 playedTotal);
     // Posts the stream's due events; true when the stream has ended (End posted).
     bool fireEvents(SpeechStream& s);
@@ -173,6 +214,8 @@ private:
     std::deque<WriteRecord> writes_;          // written, not yet all played
     qint64 writtenTotal_ = 0;
     qint64 creditedTotal_ = 0;
+    qint64 heldBytes_ = 0;  // audio in the streams' queues
     std::function<void()> wakeUp_;
     bool stopping_ = false;
+    bool synthWaiting_ = false;
 };

@@ -12,8 +12,14 @@ void FakeBrowser::navigate(const QString& address)
     calls.append(QStringLiteral("navigate ") + address);
     if (address.trimmed().isEmpty() || isRefusedBrowserAddress(address))
         vb::raise(vb::kInvalidCall);
+    startLoad(address, -1);
+}
+
+void FakeBrowser::startLoad(const QString& address, int historyIndex)
+{
     loading_ = address;
-    loadingIndex_ = -1;
+    loadingIndex_ = historyIndex;
+    documentArrived_ = false;
 }
 
 void FakeBrowser::goBack()
@@ -21,8 +27,7 @@ void FakeBrowser::goBack()
     calls.append(QStringLiteral("back"));
     if (current_ < 1)
         vb::raise(vb::kInvalidCall);
-    loadingIndex_ = current_ - 1;
-    loading_ = history_.at(loadingIndex_);
+    startLoad(history_.at(current_ - 1), current_ - 1);
 }
 
 void FakeBrowser::goForward()
@@ -30,24 +35,20 @@ void FakeBrowser::goForward()
     calls.append(QStringLiteral("forward"));
     if (current_ + 1 >= history_.size())
         vb::raise(vb::kInvalidCall);
-    loadingIndex_ = current_ + 1;
-    loading_ = history_.at(loadingIndex_);
+    startLoad(history_.at(current_ + 1), current_ + 1);
 }
 
 void FakeBrowser::goHome()
 {
     calls.append(QStringLiteral("home"));
-    loading_ = homePage;
-    loadingIndex_ = -1;
+    startLoad(homePage, -1);
 }
 
 void FakeBrowser::refresh()
 {
     calls.append(QStringLiteral("refresh"));
-    if (current_ >= 0) {
-        loading_ = location_;
-        loadingIndex_ = current_;
-    }
+    if (current_ >= 0)
+        startLoad(location_, current_);
 }
 
 void FakeBrowser::stop()
@@ -55,6 +56,11 @@ void FakeBrowser::stop()
     calls.append(QStringLiteral("stop"));
     if (loading_.isNull())
         return;
+    // A document that has arrived stays shown, as far as it came.
+    if (documentArrived_) {
+        finishLoad();
+        return;
+    }
     // The load ends where it was: the page shown stays, and the load-end events fire.
     loading_ = QString();
     emit navigateComplete(location_);
@@ -78,17 +84,20 @@ void FakeBrowser::finishLoad()
     emit downloadComplete();
 }
 
-void FakeBrowser::answerBodyTextRequests()
+void FakeBrowser::arriveDocument()
 {
-    if (busy())
+    if (!loading_.isNull())
+        documentArrived_ = true;
+}
+
+void FakeBrowser::answerBodyTextRequest()
+{
+    if (!request_)
         return;
-    std::vector<Request> ready;
-    ready.swap(requests_);
-    const QString text = pages.value(location_).bodyText;
-    for (Request& r : ready) {
-        if (r.receiver)
-            r.then(text);
-    }
+    Request r = std::move(*request_);
+    request_.reset();
+    if (r.receiver)
+        r.then(r.text);
 }
 
 QString FakeBrowser::locationName() const
@@ -106,5 +115,10 @@ QWidget* FakeBrowser::view()
 
 void FakeBrowser::requestBodyText(QObject* receiver, std::function<void(const QString&)> then)
 {
-    requests_.push_back({receiver, std::move(then)});
+    QString text;
+    if (loading_.isNull())
+        text = pages.value(location_).bodyText;
+    else if (documentArrived_)
+        text = pages.value(loading_).bodyText;
+    request_ = Request{receiver, std::move(then), text};
 }

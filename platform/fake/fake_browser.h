@@ -1,7 +1,8 @@
 #pragma once
 // A browser whose pages the test scripts. Navigations are recorded and start a load
-// that lasts until the test calls finishLoad(); body text requests are answered when
-// the test calls answerBodyTextRequests().
+// that lasts until the test calls finishLoad(); the loading page's document arrives
+// when the test calls arriveDocument(). A body text request takes the text the page
+// holds when it is made and is answered when the test calls answerBodyTextRequest().
 
 #include "platform/browser.h"
 
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class FakeBrowser : public IBrowser {
     Q_OBJECT
@@ -25,13 +27,16 @@ public:
     QString homePage = QStringLiteral("file:///home/index.html");
     QStringList calls;  // "navigate <address>", "back", "forward", "home", "refresh", "stop"
 
-    // stop() ends a load with the page shown before, and fires the two load-end events.
+    // stop() ends a load with the page shown before (or with the loading page once its
+    // document has arrived), and fires the two load-end events.
     // Ends the load in progress: the page is shown, busy clears, navigate-complete and
     // download-complete fire. Does nothing when no load is in progress.
     void finishLoad();
-    // Answers the body text requests made so far, unless a page is loading.
-    void answerBodyTextRequests();
-    int pendingBodyTextRequests() const { return static_cast<int>(requests_.size()); }
+    // The document of the page being loaded is there (its body text as `pages` has it),
+    // though the load goes on.
+    void arriveDocument();
+    // Answers the request not answered yet, if there is one.
+    void answerBodyTextRequest();
 
     // The history, oldest first, and the index of the page shown (-1: none yet).
     const QStringList& history() const { return history_; }
@@ -55,14 +60,18 @@ private:
     struct Request {
         QPointer<QObject> receiver;
         std::function<void(const QString&)> then;
+        QString text;
     };
+
+    void startLoad(const QString& address, int historyIndex);
 
     QString location_;
     QString loading_;  // the address being loaded; null when idle
     int loadingIndex_ = -1;  // history entry the load goes to; -1: a new entry
+    bool documentArrived_ = false;
     QStringList history_;
     int current_ = -1;
     bool visible_ = true;
-    std::vector<Request> requests_;
+    std::optional<Request> request_;
     std::unique_ptr<QWidget> view_;
 };

@@ -1,8 +1,6 @@
 #include "platform/webengine/browser_page.h"
 
-#include "platform/webengine/browser_address.h"
 
-#include <QTimer>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineSettings>
 
@@ -22,16 +20,3 @@ BrowserPage::BrowserPage(QWebEngineProfile* profile, QObject* parent) : QWebEngi
 }
 
 BrowserPage::~BrowserPage() { *alive_ = false; }
-
-bool BrowserPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
-{
-    if (isMainFrame && type != NavigationTypeTyped) {
-        const QUrl index = withFolderIndex(url);
-        if (index != url) {
-            // Not from inside the engine's own call.
-            QTimer::singleShot(0, this, [this, index] { load(index); });
-            return false;
-        }
-    }
-    return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
-}

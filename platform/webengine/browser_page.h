@@ -1,6 +1,5 @@
 #pragma once
-// The page of the embedded browser: new windows load in the page itself, and a link to
-// a local folder with an index.html shows that page.
+// The page of the embedded browser: new windows load in the page itself.
 
 #include <QWebEnginePage>
 #include <memory>
@@ -15,9 +14,6 @@ public:
     // scripts while it deletes the page, when nothing of the page or its window may be
     // touched any more.
     std::shared_ptr<const bool> alive() const { return alive_; }
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
 
 private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

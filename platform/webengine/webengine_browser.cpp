@@ -4,6 +4,7 @@
 #include "platform/webengine/browser_address.h"
 #include "platform/webengine/browser_page.h"
 
+#include <QTimer>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
 #include <QWebEngineProfile>
@@ -12,10 +13,12 @@
 
 namespace {
 
-// Runs in a world of its own, so page scripts can neither see nor replace it.
+// Both run in a world of our own, so page scripts can neither see nor replace them, and
+// every new document starts that world afresh, without a mark.
+const char kMarkScript[] = "window.leavingForLoad = %1;";
 const char kBodyTextScript[] = R"((function () {
     var bodies = document.getElementsByTagName('body');
-    return bodies.length ? bodies[bodies.length - 1].innerText : '';
+    return [window.leavingForLoad || 0, bodies.length ? bodies[bodies.length - 1].innerText : ''];
 })())";
 
 QString withCrLf(QString text)
@@ -58,9 +61,17 @@ BrowserPage& WebEngineBrowser::page() const
 
 void WebEngineBrowser::expectLoad()
 {
+    markLeaving();
     loading_ = true;
     awaitingStart_ = true;
-    ++generation_;
+}
+
+void WebEngineBrowser::markLeaving()
+{
+    // Sent before the load is asked for (or as it starts), so it reaches the document
+    // shown before any new one can replace it.
+    ++leaving_;
+    page_->runJavaScript(QString::fromLatin1(kMarkScript).arg(leaving_), QWebEngineScript::ApplicationWorld);
 }
 
 void WebEngineBrowser::navigate(const QString& address)
@@ -112,9 +123,11 @@ void WebEngineBrowser::stop()
 
 void WebEngineBrowser::onLoadStarted()
 {
+    // A load the page began itself (a link, a script) was not marked when asked for.
+    if (!awaitingStart_)
+        markLeaving();
     loading_ = true;
     awaitingStart_ = false;
-    ++generation_;
 }
 
 void WebEngineBrowser::onUrlChanged()
@@ -131,14 +144,22 @@ void WebEngineBrowser::onLoadFinished()
 {
     if (awaitingStart_)
         return;
+    // A link to a local folder shows the folder's index page: asked for once the
+    // folder's own load has ended, so that no end of it can be taken for the page's.
+    if (page_) {
+        const QUrl shown = page_->url();
+        const QUrl index = withFolderIndex(shown);
+        if (index != shown) {
+            QTimer::singleShot(0, this, [this, index] {
+                if (page_)
+                    page_->load(index);
+            });
+            return;
+        }
+    }
     loading_ = false;
     emit navigateComplete(locationUrl());
     emit downloadComplete();
-    // The handlers above may have started another load; requests then wait for it.
-    std::vector<BodyTextRequest> ready;
-    ready.swap(waiting_);
-    for (BodyTextRequest& r : ready)
-        readBodyText(std::move(r));
 }
 
 QString WebEngineBrowser::locationUrl() const
@@ -172,32 +193,32 @@ QWidget* WebEngineBrowser::view() { return view_; }
 
 void WebEngineBrowser::requestBodyText(QObject* receiver, std::function<void(const QString&)> then)
 {
-    BodyTextRequest request{receiver, std::move(then)};
-    if (loading_)
-        waiting_.push_back(std::move(request));
-    else
-        readBodyText(std::move(request));
+    const quint64 number = ++bodyTextRequests_;
+    bodyTextRequest_ = BodyTextRequest{receiver, std::move(then), number};
+    if (!page_)
+        return;  // the window that held the view is gone: there is nothing to read
+    BrowserPage& p = *page_;
+    // The document that a load in progress replaces carries that load's mark.
+    const quint64 leaving = loading_ ? leaving_ : 0;
+    QPointer<WebEngineBrowser> self(this);
+    p.runJavaScript(QString::fromLatin1(kBodyTextScript), QWebEngineScript::ApplicationWorld,
+                    [self, number, leaving, pageAlive = p.alive()](const QVariant& result) {
+                        if (!*pageAlive || !self)
+                            return;
+                        const QVariantList read = result.toList();
+                        const bool left = leaving != 0 && read.value(0).toULongLong() == leaving;
+                        const QString text = left ? QString() : withCrLf(read.value(1).toString());
+                        // Never from inside the request, should the engine answer at once.
+                        QTimer::singleShot(0, self, [self, number, text] { self->answerBodyText(number, text); });
+                    });
 }
 
-void WebEngineBrowser::readBodyText(BodyTextRequest request)
+void WebEngineBrowser::answerBodyText(quint64 number, const QString& text)
 {
-    if (!request.receiver || !page_)
-        return;
-    if (loading_) {
-        waiting_.push_back(std::move(request));
-        return;
-    }
-    const quint64 generation = generation_;
-    QPointer<WebEngineBrowser> self(this);
-    page_->runJavaScript(QString::fromLatin1(kBodyTextScript), QWebEngineScript::ApplicationWorld,
-                         [self, generation, request, pageAlive = page_->alive()](const QVariant& result) mutable {
-                             if (!*pageAlive || !self || !request.receiver)
-                                 return;
-                             if (self->generation_ != generation) {
-                                 // Another page started meanwhile: read that one instead.
-                                 self->readBodyText(std::move(request));
-                                 return;
-                             }
-                             request.then(withCrLf(result.toString()));
-                         });
+    if (bodyTextRequest_.number != number)
+        return;  // replaced by a later request
+    BodyTextRequest request = std::move(bodyTextRequest_);
+    bodyTextRequest_ = BodyTextRequest{};
+    if (request.receiver)
+        request.then(text);
 }

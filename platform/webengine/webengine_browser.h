@@ -6,8 +6,6 @@
 #include "platform/browser.h"
 
 #include <QPointer>
-#include <QUrl>
-#include <vector>
 
 class BrowserPage;
 class QWebEngineProfile;
@@ -40,13 +38,15 @@ private:
     struct BodyTextRequest {
         QPointer<QObject> receiver;
         std::function<void(const QString&)> then;
+        quint64 number = 0;  // 0: none
     };
 
     void expectLoad();
+    void markLeaving();
     void onLoadStarted();
     void onUrlChanged();
     void onLoadFinished();
-    void readBodyText(BodyTextRequest request);
+    void answerBodyText(quint64 number, const QString& text);
     BrowserPage& page() const;
 
     QString home_;
@@ -57,6 +57,9 @@ private:
     // A load asked for here has not started yet: a load end seen meanwhile is the end
     // of the page it replaces.
     bool awaitingStart_ = false;
-    quint64 generation_ = 0;  // counts load starts; a body text read across one is stale
-    std::vector<BodyTextRequest> waiting_;  // body text requests made while a page loads
+    // Counts the loads begun. Each marks the document it replaces with its count, so a
+    // body text read while it goes on can tell that document from the new one.
+    quint64 leaving_ = 0;
+    BodyTextRequest bodyTextRequest_;  // the one not answered yet
+    quint64 bodyTextRequests_ = 0;
 };

@@ -210,14 +210,14 @@ TEST(WholeText, ThePageShownIsReadForItsEnglish)
 
     t.browser.pages[home].bodyText = QStringLiteral("全是中文。");
     t.menus().pop_menu_Cmd_web_readpage->trigger();
-    t.browser.answerBodyTextRequests();
+    t.browser.answerBodyTextRequest();
     EXPECT_EQ(t.dialogs.messages().last(), QStringLiteral("当前网页无可以读的英文！"));
     EXPECT_EQ(t.g().play_mod, -1);
 
     t.browser.pages[home].bodyText = QStringLiteral("Well-known (word) 中文");
     t.menus().pop_menu_Cmd_web_readpage->trigger();
     EXPECT_TRUE(t.spokenEnglish().isEmpty());  // the page's text comes later
-    t.browser.answerBodyTextRequests();
+    t.browser.answerBodyTextRequest();
     EXPECT_EQ(t.g().play_mod, 1);
     EXPECT_EQ(t.f().whole_TEXT, QStringLiteral("Well known  word"));
     EXPECT_EQ(t.spokenEnglish(), QStringList{"Well known  word"});
@@ -225,7 +225,7 @@ TEST(WholeText, ThePageShownIsReadForItsEnglish)
     EXPECT_EQ(t.spokenEnglish(), QStringList{"Well known  word"});
 }
 
-TEST(WholeText, ReadingAChosenPageWaitsTwoSecondsAndReadsThatPage)
+TEST(WholeText, ReadingAChosenPageReadsWhatItHoldsTwoSecondsOnLoadedOrNot)
 {
     ReadingWindow t;
     t.browser.finishLoad();
@@ -241,14 +241,45 @@ TEST(WholeText, ReadingAChosenPageWaitsTwoSecondsAndReadsThatPage)
     EXPECT_EQ(t.ended.waits[0].first, 2);
     EXPECT_TRUE(t.spokenEnglish().isEmpty());
 
-    // Two seconds on, the page is still loading: its text is read once it is there.
+    // Two seconds on, the page has come in part and its load never ends: that is read.
+    t.browser.arriveDocument();
     t.ended.finishWait();
-    t.browser.answerBodyTextRequests();
-    EXPECT_TRUE(t.spokenEnglish().isEmpty());
-    t.browser.finishLoad();
-    t.browser.answerBodyTextRequests();
+    t.browser.answerBodyTextRequest();
+    EXPECT_TRUE(t.browser.busy());
     EXPECT_EQ(t.spokenEnglish(), QStringList{"New page."});
     EXPECT_EQ(t.g().play_mod, 1);
+}
+
+TEST(WholeText, TwoClicksWhileAPageLoadsGiveOneReading)
+{
+    ReadingWindow t;
+    t.browser.finishLoad();
+    const QString page = t.write(QStringLiteral("课文/p.html"), QStringLiteral("<html></html>"));
+    t.browser.pages[page].bodyText = QStringLiteral("New page.");
+
+    t.open(t.menus().pop_menu_Cmd_web_readpage2, page);
+    t.open(t.menus().pop_menu_Cmd_web_readpage2, page);
+    t.browser.arriveDocument();
+    ASSERT_EQ(t.ended.waits.size(), 2u);
+    t.ended.finishWait();
+    t.ended.finishWait();
+    t.browser.answerBodyTextRequest();
+    t.browser.answerBodyTextRequest();
+    EXPECT_EQ(t.spokenEnglish(), QStringList{"New page."});
+    EXPECT_TRUE(t.browser.busy());
+}
+
+TEST(WholeText, APageWhoseDocumentHasNotComeInTwoSecondsHasNoEnglishToRead)
+{
+    ReadingWindow t;
+    t.browser.finishLoad();
+    t.browser.pages[t.browser.locationUrl()].bodyText = QStringLiteral("Old page.");
+    const QString page = t.write(QStringLiteral("课文/p.html"), QStringLiteral("<html></html>"));
+    t.open(t.menus().pop_menu_Cmd_web_readpage2, page);
+    t.ended.finishWait();
+    t.browser.answerBodyTextRequest();
+    EXPECT_TRUE(t.spokenEnglish().isEmpty());
+    EXPECT_EQ(t.dialogs.messages(), QStringList{"当前网页无可以读的英文！"});
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(FakeBrowser, HistoryLoadsAndTheirEvents)
     EXPECT_EQ(navigated.count(), 6);
 }
 
-TEST(FakeBrowser, BodyTextWaitsForTheLoadAndTheTest)
+TEST(FakeBrowser, BodyTextIsWhatThePageHoldsWhenAskedAndTheLastRequestIsAnswered)
 {
     FakeBrowser browser;
     browser.pages.insert(QStringLiteral("a"), {QStringLiteral("A"), QStringLiteral("text a")});
@@ -49,20 +49,32 @@ TEST(FakeBrowser, BodyTextWaitsForTheLoadAndTheTest)
 
     QStringList answers;
     QObject receiver;
+    const auto ask = [&](const QString& who) {
+        browser.requestBodyText(&receiver, [&answers, who](const QString& t) { answers.append(who + ": " + t); });
+    };
+    // Before the new page's document is there: nothing, never the page before.
     browser.navigate(QStringLiteral("b"));
-    browser.requestBodyText(&receiver, [&answers](const QString& t) { answers.append(t); });
-    browser.answerBodyTextRequests();
+    ask(QStringLiteral("early"));
     EXPECT_TRUE(answers.isEmpty());
-    browser.finishLoad();
-    EXPECT_EQ(browser.locationName(), QStringLiteral("b"));
-    browser.answerBodyTextRequests();
-    EXPECT_EQ(answers, QStringList{QStringLiteral("text b")});
+    browser.answerBodyTextRequest();
+    EXPECT_EQ(answers, QStringList{QStringLiteral("early: ")});
+    // Once it is there, though still loading: its text. A second request replaces the first.
+    browser.arriveDocument();
+    ask(QStringLiteral("first"));
+    ask(QStringLiteral("second"));
+    browser.answerBodyTextRequest();
+    browser.answerBodyTextRequest();
+    EXPECT_TRUE(browser.busy());
+    EXPECT_EQ(answers, (QStringList{QStringLiteral("early: "), QStringLiteral("second: text b")}));
+    // Stopped then, the page stays as far as it came.
+    browser.stop();
+    EXPECT_EQ(browser.locationUrl(), QStringLiteral("b"));
 
     auto gone = std::make_unique<QObject>();
     browser.requestBodyText(gone.get(), [&answers](const QString& t) { answers.append(t); });
     gone.reset();
-    browser.answerBodyTextRequests();
-    EXPECT_EQ(answers.size(), 1);
+    browser.answerBodyTextRequest();
+    EXPECT_EQ(answers.size(), 2);
 }
 
 }  // namespace

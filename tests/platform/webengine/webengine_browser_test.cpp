@@ -143,7 +143,7 @@ TEST_F(WebEngineBrowserTest, BodyTextIsTheLastBodyElement)
     }
 }
 
-TEST_F(WebEngineBrowserTest, BodyTextRightAfterNavigatingIsTheNewPages)
+TEST_F(WebEngineBrowserTest, BodyTextRightAfterNavigatingIsNeverThePageBefore)
 {
     const QString first = page(QStringLiteral("first.html"), QStringLiteral("<body>第一页</body>"));
     const QString second = page(QStringLiteral("second.html"), QStringLiteral("<body>第二页</body>"));
@@ -151,18 +151,50 @@ TEST_F(WebEngineBrowserTest, BodyTextRightAfterNavigatingIsTheNewPages)
     show(first);
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
-        browser.navigate(round % 2 ? first : second);
+        const QString next = round % 2 ? first : second;
+        browser.navigate(next);
         EXPECT_TRUE(browser.busy());
-        const std::optional<QString> text = bodyText();
+        // The new document is not there yet.
+        std::optional<QString> text = bodyText();
+        ASSERT_TRUE(text);
+        EXPECT_EQ(*text, QString());
+        ASSERT_TRUE(waitUntil([this] { return !browser.busy(); }));
+        text = bodyText();
         ASSERT_TRUE(text);
         EXPECT_EQ(*text, round % 2 ? QStringLiteral("第一页") : QStringLiteral("第二页"));
     }
     // A load replaced by another before it started: the text is the last page's.
     browser.navigate(first);
     browser.navigate(third);
+    ASSERT_TRUE(waitUntil([this] { return !browser.busy(); }));
     const std::optional<QString> text = bodyText();
     ASSERT_TRUE(text);
     EXPECT_EQ(*text, QStringLiteral("第三页"));
+}
+
+TEST_F(WebEngineBrowserTest, APageThatNeverFinishesLoadingGivesWhatItHoldsOnceForTheLastRequest)
+{
+    LoopbackServer server(folder.root());
+    ASSERT_TRUE(server.listen());
+    show(page(QStringLiteral("shown.html"), QStringLiteral("<body>The page before.</body>")));
+    page(QStringLiteral("stalled.html"), QStringLiteral("<html><body><p>Arrived so far.</p>"));
+    browser.navigate(server.url(QStringLiteral("_stall/stalled.html")));
+    // Its document is not there yet: nothing, never the page before.
+    EXPECT_EQ(bodyText(), QString());
+
+    // Asked again while its document comes: what it holds by then, the load going on.
+    ASSERT_TRUE(waitUntil([this] { return bodyText() == QStringLiteral("Arrived so far."); }));
+    EXPECT_TRUE(browser.busy());
+    std::optional<QString> first;
+    std::optional<QString> second;
+    QObject receiver;
+    browser.requestBodyText(&receiver, [&first](const QString& t) { first = t; });
+    browser.requestBodyText(&receiver, [&second](const QString& t) { second = t; });
+    ASSERT_TRUE(waitUntil([&second] { return second.has_value(); }));
+    EXPECT_EQ(*second, QStringLiteral("Arrived so far."));
+    // The answer to the first request would have come before the second's.
+    EXPECT_FALSE(first.has_value());
+    EXPECT_TRUE(browser.busy());
 }
 
 TEST_F(WebEngineBrowserTest, LoadEventsFireOncePerPage)

@@ -320,8 +320,10 @@ void LoopbackServer::respond(int fd, const QString& target)
         }
         return;
     }
-    const QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(target.section(u'?', 0, 0).toLatin1()));
-    sendFile(fd, path);
+    const bool stall = starts("/_stall/");
+    const QString path = QString::fromUtf8(
+        QByteArray::fromPercentEncoding(target.mid(stall ? 7 : 0).section(u'?', 0, 0).toLatin1()));
+    sendFile(fd, path, stall);
 }
 
 void LoopbackServer::sendLiveWav(int fd)
@@ -364,7 +366,7 @@ void LoopbackServer::sendLiveWav(int fd)
     }
 }
 
-void LoopbackServer::sendFile(int fd, const QString& path)
+void LoopbackServer::sendFile(int fd, const QString& path, bool stall)
 {
     const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
     QFileInfo info(root_ + u'/' + parts.join(u'/'));
@@ -383,6 +385,26 @@ void LoopbackServer::sendFile(int fd, const QString& path)
         std::lock_guard<std::mutex> lock(mutex_);
         type = contentTypes_.value(relative, defaultContentType(relative));
     }
+    if (stall) {
+        if (sendAll(fd, head(200, "OK", {"Content-Type: " + type.toLatin1()}) + bytes))
+            holdOpen(fd);
+        return;
+    }
     sendAll(fd, head(200, "OK", {"Content-Type: " + type.toLatin1(), "Content-Length: " + QByteArray::number(bytes.size())}) +
                     bytes);
+}
+
+void LoopbackServer::holdOpen(int fd)
+{
+    char buf[4096];
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (stopping_)
+                return;
+        }
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(kPollStep.count())) > 0 && ::recv(fd, buf, sizeof buf, 0) <= 0)
+            return;
+    }
 }

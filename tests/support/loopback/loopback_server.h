@@ -14,6 +14,9 @@
 //   /_live.wav            an endless WAV tone (8 kHz, mono, 16-bit) without a Content-Length,
 //                         sent a little ahead and then at twice the speed it plays, for as
 //                         long as the client reads and the server runs
+//   /_stall/<path>        the file below the folder without a Content-Length, and then
+//                         nothing more: the connection stays open until the client
+//                         closes it or the server stops, so the load never ends
 //   /_redirect/<k>/<path> k redirects in a row, the last one to /<path>
 //   /_goto?<address>      one redirect to the address as written
 
@@ -66,8 +69,9 @@ private:
     void serve(int fd);
     bool readRequest(int fd, QByteArray& head);
     void respond(int fd, const QString& target);
-    void sendFile(int fd, const QString& path);
+    void sendFile(int fd, const QString& path, bool stall);
     void sendLiveWav(int fd);
+    void holdOpen(int fd);
     bool pause(std::chrono::milliseconds interval);
     void reapWorkers(bool all);
 
