@@ -12,7 +12,8 @@ std::optional<int> firstSentenceAt(StartOf startOf, int last, int size, qint64 p
 {
     constexpr qint64 kLead = 150;
     for (int j = 1; j <= last && j + 1 < size; ++j) {
-        if (startOf(j) - kLead <= p && p < startOf(j + 1))
+        // The whole window moves ahead, so each sentence (not only the first) shows early.
+        if (startOf(j) - kLead <= p && p < startOf(j + 1) - kLead)
             return j;
     }
     return std::nullopt;

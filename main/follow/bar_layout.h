@@ -50,8 +50,8 @@ int paragraphCount(int num);
 // The first k in 1..num with points[k] <= p < points[k + 1]; nullopt when there is none.
 std::optional<int> paragraphAt(const std::array<qint32, 32>& points, int num, qint64 p);
 
-// The first j in 1..last with start j - 150 <= p < start j + 1: the sentence shown
-// at p, 150 ms ahead; nullopt when none. For a paragraph's sentences and for the
+// The first j in 1..last with start j - 150 <= p < start j+1 - 150: the sentence shown
+// at p, 150 ms ahead of the sound; nullopt when none. For a paragraph's sentences and for the
 // whole-text subtitle.
 std::optional<int> sentenceAt(const std::array<qint32, 51>& starts, int last, qint64 p);
 std::optional<int> sentenceAt(const std::array<sentence_LIST_REC, 202>& list, int last, qint64 p);

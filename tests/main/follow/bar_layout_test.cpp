@@ -101,11 +101,12 @@ TEST(FollowSearches, ParagraphAndSentenceAtAPosition)
     starts[1] = 1000;
     starts[2] = 2000;
     starts[3] = 3000;
+    // Each sentence is shown from 150 ms before its start until 150 ms before the next.
     EXPECT_FALSE(bar::sentenceAt(starts, 49, 849));
-    EXPECT_EQ(bar::sentenceAt(starts, 49, 850), 1);  // shown 150 ms ahead
-    EXPECT_EQ(bar::sentenceAt(starts, 49, 1850), 1);  // the first match wins
-    EXPECT_EQ(bar::sentenceAt(starts, 49, 2000), 2);
-    EXPECT_FALSE(bar::sentenceAt(starts, 49, 3000));
+    EXPECT_EQ(bar::sentenceAt(starts, 49, 850), 1);
+    EXPECT_EQ(bar::sentenceAt(starts, 49, 1849), 1);
+    EXPECT_EQ(bar::sentenceAt(starts, 49, 1850), 2);
+    EXPECT_FALSE(bar::sentenceAt(starts, 49, 2850));  // past the start of the last entry
 }
 
 }  // namespace
