@@ -3,9 +3,9 @@
 #include "main/controls/main_controls.h"
 #include "main/follow/follow_along.h"
 #include "platform/player.h"
+#include "platform/widgets/mouse_press.h"
 #include "platform/widgets/rich_text_box.h"
 #include "platform/widgets/twips.h"
-#include "platform/widgets/mouse_press.h"
 
 #include <QAction>
 #include <QKeyEvent>

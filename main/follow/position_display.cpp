@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QToolButton>
+#include <algorithm>
 
 PositionDisplay::PositionDisplay(MainContext& m, SyncTexts& syncTexts) : m_(m), syncTexts_(syncTexts) {}
 
