@@ -1,5 +1,6 @@
 #include "main/browse/address_bar.h"
 
+#include "main/browse/no_text_page.h"
 #include "main/layout/view_switch.h"
 #include "main/program/context.h"
 #include "platform/browser.h"
@@ -53,6 +54,8 @@ void AddressBar::netopen_FILEpage(const QString& address)
 {
     m_.reporter.guarded(1, QStringLiteral("netopen_FILEpage"), [&] { go(address); });
 }
+
+void AddressBar::netweb_help(const QString& name) { ::netweb_help(m_.folder, m_.settings, name); }
 
 void AddressBar::WebIE_NavigateComplete2(const QString&)
 {

@@ -19,6 +19,7 @@ public:
     void cboAddress_Click() override;
     void cboAddress_KeyPress(int keyAscii);
     void netopen_FILEpage(const QString& address) override;
+    void netweb_help(const QString& name) override;
 
     void WebIE_NavigateComplete2(const QString& url);
     void WebIE_DownloadComplete();

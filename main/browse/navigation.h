@@ -10,4 +10,7 @@ public:
     virtual void cboAddress_Click() = 0;
     // Puts the address (or a full local path) into the address box and goes there.
     virtual void netopen_FILEpage(const QString& address) = 0;
+    // Writes the no-text page "帮助/没有文字.html" with web searches for `name`, without
+    // showing it. Run-time errors (a missing template) reach the caller.
+    virtual void netweb_help(const QString& name) = 0;
 };

@@ -4,6 +4,7 @@
 #include "platform/browser.h"
 #include "platform/player.h"
 #include "platform/widgets/image_list.h"
+#include "platform/widgets/position_bar.h"
 #include "platform/widgets/rich_text_box.h"
 #include "platform/widgets/twips.h"
 
@@ -141,6 +142,24 @@ void buildTransportRow(MainControls& ui)
         if (b.picture)
             setPicture(*b.slot, b.picture);
     }
+}
+
+// The bar is painted in a band of 150 twips from y 2061; the marker stands across it. Both
+// let presses through to the window, which maps them onto the bar's paragraphs.
+void buildPositionBar(MainControls& ui)
+{
+    QWidget* c = ui.client;
+    ui.positionBar = new PositionBar(c);
+    twips::place(*ui.positionBar, 4140, 2061, 11000, 150);
+    ui.positionBar->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    ui.Label1 = new QLabel(c);
+    twips::place(*ui.Label1, 4140, 1995, 75, 285);
+    ui.Label1->setAutoFillBackground(true);
+    QPalette colours = ui.Label1->palette();
+    colours.setColor(QPalette::Window, QColor(0x00, 0xa0, 0x00));
+    ui.Label1->setPalette(colours);
+    ui.Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void buildCentralViews(MainControls& ui, IBrowser& browser)
@@ -282,6 +301,7 @@ void buildMainControls(MainControls& ui, QMainWindow& window, IPlayer& player, I
     buildBand(ui, player);
     buildAddressRow(ui);
     buildTransportRow(ui);
+    buildPositionBar(ui);
     buildCentralViews(ui, browser);
     buildSpeakerFrame(ui);
     buildBottomRow(ui);

@@ -21,6 +21,7 @@ class QRadioButton;
 class QSlider;
 class QTimer;
 class QToolButton;
+class PositionBar;
 class QWidget;
 class RichTextBox;
 
@@ -44,6 +45,9 @@ struct MainControls {
                 *Cmd_stopread = nullptr, *Cmd_paraplay = nullptr, *Cmd_pre = nullptr, *Cmd_next = nullptr,
                 *Cmd_savepara = nullptr, *Cmd_deletepara = nullptr, *Cmd_insertpara = nullptr,
                 *Cmd_setpara = nullptr;
+    // The position bar right of the transport row, and its marker.
+    PositionBar* positionBar = nullptr;
+    QLabel* Label1 = nullptr;
 
     // The central views.
     QWidget* WebIE = nullptr;  // the browser's view

@@ -11,4 +11,7 @@ public:
     // The start face of the six transport buttons (waveTOOL_mode 0): previous and next
     // record and the four breakpoint buttons.
     virtual void showRecordFace() = 0;
+    // Whether the four breakpoint buttons may be used (paraBTN_ON): the audio openers
+    // allow them for a clip without sync times and forbid them for one with.
+    virtual void setBreakpointButtons(bool on) = 0;
 };

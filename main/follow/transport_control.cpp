@@ -24,3 +24,11 @@ void TransportControl::showRecordFace()
     for (int i = 0; i < 6; ++i)
         buttons[i]->setToolTip(QString::fromUtf8(tips[i]));
 }
+
+void TransportControl::setBreakpointButtons(bool on)
+{
+    m_.f.paraBTN_ON = on;
+    const MainControls& ui = m_.ui;
+    for (QToolButton* b : {ui.Cmd_savepara, ui.Cmd_setpara, ui.Cmd_deletepara, ui.Cmd_insertpara})
+        b->setEnabled(on && breakpointCommands_);
+}

@@ -104,7 +104,7 @@ void MainLayout::applyScreenLayout(int screenWidthPixels, int screenHeightPixels
     twips::setWidth(*ui.text_song, l.text_song_width);
 }
 
-int MainLayout::formWidth() const { return twips::fromPixels(m_.window.frameGeometry().width()); }
+int MainLayout::formWidth() const { return m_.formWidth(); }
 
 void MainLayout::toolbarFace(bool browser)
 {

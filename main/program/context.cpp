@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/runtime/file_queries.h"
 #include "platform/runtime/vb_error.h"
+#include "platform/widgets/twips.h"
 #include "shared/error_reporter.h"
 
 #include <QDir>
@@ -17,6 +18,8 @@ MainContext::MainContext(const MainAdapters& adapters, IPlayer& player, IBrowser
 QString MainContext::caption() const { return window.windowTitle(); }
 
 void MainContext::setCaption(const QString& text) const { window.setWindowTitle(text); }
+
+int MainContext::formWidth() const { return twips::fromPixels(window.frameGeometry().width()); }
 
 QString MainContext::dialogStartFolder(const QString& folder) const
 {

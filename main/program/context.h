@@ -34,6 +34,9 @@ struct MainContext : MainAdapters {
     QString caption() const;
     void setCaption(const QString& text) const;
 
+    // The window's outer width (twips).
+    int formWidth() const;
+
     // Where an open dialog starts: the program's folder below it while wave_DIR is set,
     // else the current folder.
     QString dialogStartFolder(const QString& folder) const;

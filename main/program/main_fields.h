@@ -27,6 +27,12 @@ struct txt_POSTION_REC {
     qint16 valid = 0;
 };
 
+// A sentence of the whole-text subtitle with its estimated start.
+struct sentence_LIST_REC {
+    QString text;
+    qint32 start = 0;  // ms
+};
+
 struct MainFields {
     // The browser, not the text box, is the central view.
     bool web_VIEW = false;
@@ -82,4 +88,20 @@ struct MainFields {
     qint32 vorezu_START = 0, vorezu_END = 0;
     bool ab_REPEAT = false;
     qint32 ab_START = 0, ab_END = 0;
+
+    // Follow-along: the clip end mark and the bar are laid out for the current clip; the
+    // label shows the sentence playing in the paragraph, or from the whole-text subtitle;
+    // breakpoints are being edited; the audio open dialog starts in the current folder.
+    bool end_MARK = false;
+    bool sentence_MODE = false;
+    bool subtitle_ON = false;
+    bool sync_EDIT = false;
+    bool open_CURDIR = false;
+    // Ticks a single list entry has been idle; picture step of the animated about buttons.
+    qint16 idle_TICKS = 0;
+    qint16 about_STEP = 0;
+
+    // The whole-text subtitle (1-based, 200 sentences; the entry after the last holds its end).
+    std::array<sentence_LIST_REC, 202> sentence_LIST;
+    qint16 char_COUNT = 0, word_COUNT = 0, sent_COUNT = 0;
 };

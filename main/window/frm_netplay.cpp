@@ -3,6 +3,8 @@
 #include "main/browse/address_bar.h"
 #include "main/browse/address_routes.h"
 #include "main/dictionary/dictionary_store.h"
+#include "main/follow/follow_along.h"
+#include "main/follow/follow_routes.h"
 #include "main/follow/transport_control.h"
 #include "main/layout/main_layout.h"
 #include "main/pages/menu_pages.h"
@@ -57,6 +59,7 @@ Frm_netplay::Frm_netplay(const MainAdapters& adapters, IPlayer& player, IBrowser
     readers_ = std::make_unique<Readers>(m, *address_);
     voice_ = std::make_unique<VoiceSettings>(m, *readers_, *layout_, *address_);
     reading_ = std::make_unique<ReadingAloud>(m, *readers_, *layout_, *address_, *transport_, *dictionary_);
+    follow_ = std::make_unique<FollowAlong>(m, *readers_, *layout_, *address_, *transport_);
     tray_ = std::make_unique<TrayAndLevel>(m);
     shutdown_ = std::make_unique<Shutdown>(m, *readers_, [this] { endAtOnce(); });
     tools_ = std::make_unique<ToolsMenu>(ui_.menus.menu_toviktool,
@@ -73,6 +76,7 @@ Frm_netplay::Frm_netplay(const MainAdapters& adapters, IPlayer& player, IBrowser
     connectReading(this, ui_, *reading_, *readers_, *voice_);
     connectTextBox(this, ui_, *textBox_, *layout_);
     connectMenuPages(this, ui_, *pages_);
+    connectFollowAlong(this, ui_, player, *follow_);
     // The work timers Timer1..Timer5 belong to the reading and follow-along subsystems, which
     // connect their handlers to them; Form_Load starts them once the window has loaded.
 

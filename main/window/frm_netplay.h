@@ -12,6 +12,7 @@
 class AddressBar;
 class DictionaryStore;
 class ErrorReporter;
+class FollowAlong;
 class FormLoad;
 class MainLayout;
 class MenuPages;
@@ -51,6 +52,7 @@ public:
     Readers& readers() { return *readers_; }
     VoiceSettings& voiceSettings() { return *voice_; }
     ReadingAloud& reading() { return *reading_; }
+    FollowAlong& follow() { return *follow_; }
     DictionaryStore& dictionary() { return *dictionary_; }
     TrayAndLevel& tray() { return *tray_; }
     Shutdown& shutdown() { return *shutdown_; }
@@ -81,6 +83,7 @@ private:
     std::unique_ptr<Readers> readers_;
     std::unique_ptr<VoiceSettings> voice_;
     std::unique_ptr<ReadingAloud> reading_;
+    std::unique_ptr<FollowAlong> follow_;
     std::unique_ptr<TrayAndLevel> tray_;
     std::unique_ptr<Shutdown> shutdown_;
     std::unique_ptr<ToolsMenu> tools_;

@@ -98,7 +98,7 @@ TEST(MainWindowLoad, StartValuesAsLaterPartsFindThem)
     for (const QAction* hidden : {m.menu_show_para, m.menu_show_sentence, m.menu_make_dic})
         EXPECT_FALSE(hidden->isVisible()) << hidden->text().toStdString();
     EXPECT_FALSE(m.menu_wave_class->isEnabled());
-    EXPECT_FALSE(m.menu_open->isEnabled());  // an opener of a subsystem still to come
+    EXPECT_FALSE(m.menu_vorezu->isEnabled());  // an opener of a subsystem still to come
     EXPECT_TRUE(m.menu_exit->isEnabled());
     EXPECT_EQ(t.w->tools().entries().first()->text(), QStringLiteral("Upgrix"));
 

@@ -1,0 +1,157 @@
+// One tick of the 300 ms follow-along engine over a 30-paragraph lesson in the main
+// window: the whole clip with the text box following the paragraph, and paragraph repeat
+// with the sentence shown in the label; the position moves on by 300 ms every tick.
+#include "main/follow/follow_along.h"
+#include "main/window/frm_netplay.h"
+#include "platform/dialogs.h"
+#include "platform/fake/fake_browser.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_http.h"
+#include "platform/fake/fake_player.h"
+#include "platform/fake/fake_shell.h"
+#include "platform/fake/fake_voice.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/text_file.h"
+#include "platform/widgets/rich_text_box.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kParagraphs = 30;
+constexpr qint32 kParagraphMs = 20000;
+constexpr qint64 kClipMs = qint64(kParagraphs) * kParagraphMs + 400;
+
+class LessonDialogs : public IDialogs {
+public:
+    QString lesson;
+    MsgResult messageBox(const QString&, MsgButtons buttons, MsgIcon, const QString&) override
+    {
+        return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    QString openFile(const FileDialogRequest&) override { return lesson; }
+    QStringList openFiles(const FileDialogRequest&) override { return {lesson}; }
+    QString saveFile(const FileDialogRequest&) override { return {}; }
+    QString chooseFolder(const QString&, const QString&) override { return {}; }
+};
+
+// A paragraph of five sentences.
+QString paragraphText(int k)
+{
+    return QStringLiteral("Paragraph %1 begins here. The speaker reads it slowly. Listen to each word. "
+                          "Then say it again. 然后再说一遍。\r\n")
+        .arg(k);
+}
+
+struct Window {
+    QTemporaryDir root, locks;
+    FakeVoiceEngine voices;
+    FakePlayer player;
+    FakeBrowser browser;
+    FakeHttp http;
+    LessonDialogs dialogs;
+    FakeShell shell;
+    FakeClock clock;
+    FakeRandom random;
+    std::unique_ptr<Settings> settings;
+    std::unique_ptr<Frm_netplay> w;
+
+    Window()
+    {
+        for (const char* sub : {"配置", "录音"})
+            QDir(root.path()).mkpath(QString::fromUtf8(sub));
+        const ProgramFolder folder(root.path());
+        settings = std::make_unique<Settings>(folder);
+        dialogs.lesson = folder.path(QStringLiteral("录音/lesson.mp3"));
+        textfile::writeBytes(dialogs.lesson, "audio");
+        // A sync text holds 28 marks at most; the last two paragraphs come as a vorezu
+        // time list would give them.
+        QString text;
+        for (int k = 1; k <= 28; ++k)
+            text += QStringLiteral("<同步点===%1>").arg((k - 1) * kParagraphMs) + paragraphText(k);
+        textfile::writeText(folder.path(QStringLiteral("录音/lesson.txt")), text);
+        w = std::make_unique<Frm_netplay>(MainAdapters{voices, http, dialogs, shell, clock, random, *settings, folder,
+                                                       locks.path(), [] { return QSize(1024, 768); }},
+                                          player, browser);
+        w->Form_Load();
+        w->controls().menus.menu_open->trigger();
+        MainFields& f = w->fields();
+        for (int k = 29; k <= kParagraphs; ++k) {
+            f.para_POINT[k] = (k - 1) * kParagraphMs;
+            f.para_TEXT[k] = paragraphText(k);
+        }
+        f.para_NUM = kParagraphs;
+        player.finishLoading(kClipMs);
+        w->follow().engine().Timer1_Timer();
+    }
+
+    // The position 300 ms on, round the clip.
+    void step()
+    {
+        player.pos = (player.pos + 300) % (kClipMs - 400);
+    }
+};
+
+void BM_TickWholeClipFollowingTheText(benchmark::State& state)
+{
+    Window win;
+    FollowEngine& engine = win.w->follow().engine();
+    for (auto _ : state) {
+        win.step();
+        engine.Timer1_Timer();
+    }
+    if (win.w->globals().play_mod != 10 || !win.w->fields().end_MARK)
+        state.SkipWithError("the lesson did not open");
+}
+BENCHMARK(BM_TickWholeClipFollowingTheText)->Unit(benchmark::kMicrosecond);
+
+// The dearest tick: the position lands in another paragraph every time, so the text box
+// selects and scrolls to it.
+void BM_TickIntoAnotherParagraph(benchmark::State& state)
+{
+    Window win;
+    FollowEngine& engine = win.w->follow().engine();
+    bool early = false;
+    for (auto _ : state) {
+        early = !early;
+        win.player.pos = (early ? 4 : 25) * qint64(kParagraphMs) + 100;
+        engine.Timer1_Timer();
+    }
+    state.counters["caret"] = win.w->controls().rtfTEXT->selStart();
+}
+BENCHMARK(BM_TickIntoAnotherParagraph)->Unit(benchmark::kMicrosecond);
+
+void BM_TickParagraphRepeatWithSentences(benchmark::State& state)
+{
+    Window win;
+    MainFields& f = win.w->fields();
+    f.para_REPEAT = true;
+    f.sentence_MODE = true;
+    f.para_TIMES = 1;
+    for (int k = 1; k <= kParagraphs; ++k)
+        win.w->follow().syncTexts().net_para_div_sentence(k);
+    FollowEngine& engine = win.w->follow().engine();
+    for (auto _ : state) {
+        win.step();
+        engine.Timer1_Timer();
+    }
+    state.counters["paragraph"] = f.para_NOW;
+}
+BENCHMARK(BM_TickParagraphRepeatWithSentences)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

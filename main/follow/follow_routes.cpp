@@ -1,0 +1,116 @@
+#include "main/follow/follow_routes.h"
+
+#include "main/controls/main_controls.h"
+#include "main/follow/follow_along.h"
+#include "platform/player.h"
+#include "platform/widgets/mouse_press.h"
+#include "platform/widgets/rich_text_box.h"
+#include "platform/widgets/twips.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+
+namespace {
+
+// A menu item whose check mark only its handler sets (Qt would toggle it on every click).
+template <class Handler>
+void wire(QObject* owner, QAction* action, Handler handler)
+{
+    action->setEnabled(true);
+    QObject::connect(action, &QAction::triggered, owner, [action, handler](bool checked) {
+        if (action->isCheckable())
+            action->setChecked(!checked);
+        handler();
+    });
+}
+
+template <class Handler>
+void wireButton(QObject* owner, QToolButton* button, Handler handler)
+{
+    button->setEnabled(true);
+    QObject::connect(button, &QToolButton::clicked, owner, handler);
+}
+
+// Ctrl+C is the accelerator of "插入同步点". The text box would take it as copy; like a
+// menu accelerator it goes to the menu item while the item and its menu are enabled.
+class InsertAccelerator : public QObject {
+public:
+    InsertAccelerator(QWidget* box, QMenu* menu, QAction* item) : QObject(box), menu_(menu), item_(item)
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_C) && item_->isEnabled() &&
+                menu_->menuAction()->isEnabled()) {
+                item_->trigger();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMenu* menu_;
+    QAction* item_;
+};
+
+}  // namespace
+
+void connectFollowAlong(QObject* owner, const MainControls& ui, IPlayer& player, FollowAlong& follow)
+{
+    const MainMenus& m = ui.menus;
+    FollowAlong* fa = &follow;
+    SyncTexts* sync = &follow.syncTexts();
+    PositionDisplay* display = &follow.display();
+    DisplayModes* modes = &follow.modes();
+    FollowEngine* engine = &follow.engine();
+    AudioOpeners* openers = &follow.openers();
+
+    QObject::connect(ui.Timer1, &QTimer::timeout, owner, [engine] { engine->Timer1_Timer(); });
+    QObject::connect(ui.Timer2, &QTimer::timeout, owner, [display] { display->Timer2_Timer(); });
+
+    wire(owner, m.menu_open, [openers] { openers->menu_open_Click(); });
+    wire(owner, m.menu_open_manywave, [openers] { openers->menu_open_manywave_Click(); });
+    wire(owner, m.menu_opennet, [openers] { openers->menu_opennet_Click(); });
+    wireButton(owner, ui.CMD_ABOUT2, [openers] { openers->CMD_ABOUT2_Click(); });
+    wireButton(owner, ui.cmd_wave, [openers] { openers->cmd_wave_Click(); });
+
+    m.menu_insert->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    // The accelerator acts only while its menu could be opened.
+    QMenu* syncMenu = m.menu_txt;
+    wire(owner, m.menu_insert, [sync, syncMenu] {
+        if (syncMenu->menuAction()->isEnabled())
+            sync->menu_insert_Click();
+    });
+    new InsertAccelerator(ui.rtfTEXT, m.menu_txt, m.menu_insert);
+    wire(owner, m.menu_delete, [sync] { sync->menu_delete_Click(); });
+    wire(owner, m.menu_asve, [sync] { sync->menu_asve_Click(); });
+
+    wire(owner, m.menu_repeat_all, [modes] { modes->menu_repeat_all_Click(); });
+    wire(owner, m.menu_repeat_para, [modes] { modes->menu_repeat_para_Click(); });
+    wire(owner, m.menu_repeat_para_count_2, [modes] { modes->menu_repeat_para_count_2_Click(); });
+    wire(owner, m.menu_repeat_para_count_3, [modes] { modes->menu_repeat_para_count_3_Click(); });
+    wire(owner, m.menu_repeat_para_count_5, [modes] { modes->menu_repeat_para_count_5_Click(); });
+    wire(owner, m.menu_repeat_para_count_8, [modes] { modes->menu_repeat_para_count_8_Click(); });
+    wire(owner, m.menu_show_alltxt, [modes] { modes->menu_show_alltxt_Click(); });
+    wire(owner, m.menu_show_alltxt_and_sentance, [modes] { modes->menu_show_alltxt_and_sentance_Click(); });
+    wire(owner, m.menu_show_para, [modes] { modes->menu_show_para_Click(); });
+    wire(owner, m.menu_show_sentence, [modes] { modes->menu_show_sentence_Click(); });
+
+    QWidget* client = ui.client;
+    onMousePress(client, [display, client](Qt::MouseButton button, const QPoint& at) {
+        const QPoint local = client->mapFromGlobal(at);
+        display->Form_MouseDown(button, twips::fromPixels(local.x()), twips::fromPixels(local.y()));
+    });
+
+    QObject::connect(&player, &IPlayer::errorOccurred, owner, [fa] { fa->RealAudio1_OnErrorMessage(); });
+}

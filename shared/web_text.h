@@ -1,0 +1,13 @@
+#pragma once
+// Text from outside on its way into a local page or a search address.
+
+#include <QString>
+
+// The text as HTML character data or an attribute value: "&", "<", ">", '"' and "'" as
+// entities.
+QString htmlEscaped(const QString& text);
+
+// The text as a query value of a search address: ASCII letters, digits and "-", "_",
+// ".", "~" stay; every other character goes as its bytes in the system code page, each
+// "%" and two upper-case hex digits (the search engines expect GBK).
+QString gbkPercentEncoded(const QString& text);

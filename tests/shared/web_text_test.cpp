@@ -1,0 +1,21 @@
+// Text from outside on its way into a local page or a search address.
+#include "shared/web_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WebText, HtmlEscapedLeavesNoMarkup)
+{
+    EXPECT_EQ(htmlEscaped(QStringLiteral("a\"><b>x & 'y' 中")),
+              QStringLiteral("a&quot;&gt;&lt;b&gt;x &amp; &#39;y&#39; 中"));
+}
+
+TEST(WebText, PercentEncodedFromTheSystemCodePage)
+{
+    EXPECT_EQ(gbkPercentEncoded(QStringLiteral("中文")), QStringLiteral("%D6%D0%CE%C4"));
+    EXPECT_EQ(gbkPercentEncoded(QStringLiteral("a\"><b>x y&z=1")), QStringLiteral("a%22%3E%3Cb%3Ex%20y%26z%3D1"));
+    EXPECT_EQ(gbkPercentEncoded(QStringLiteral("Az09-_.~")), QStringLiteral("Az09-_.~"));
+}
+
+}  // namespace
