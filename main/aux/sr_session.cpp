@@ -236,15 +236,7 @@ void SrSession::ActivateMic_Click()
 
 void SrSession::setActivateMic(bool checked)
 {
-    if (checked == ui.ActivateMic)
-        return;
-    ui.ActivateMic = checked;
-    try {
-        ActivateMic_Click();
-    } catch (const vb::VbError& e) {
-        reporter_.report(1, e, QStringLiteral("ActivateMic_Click"));
-    }
-    changed();
+    toggle(ui.ActivateMic, checked, &SrSession::ActivateMic_Click, QStringLiteral("ActivateMic_Click"));
 }
 
 void SrSession::RetainAudio_Click()
@@ -256,13 +248,18 @@ void SrSession::RetainAudio_Click()
 
 void SrSession::setRetainAudio(bool checked)
 {
-    if (checked == ui.RetainAudio)
+    toggle(ui.RetainAudio, checked, &SrSession::RetainAudio_Click, QStringLiteral("RetainAudio_Click"));
+}
+
+void SrSession::toggle(bool& box, bool checked, void (SrSession::*handler)(), const QString& name)
+{
+    if (checked == box)
         return;
-    ui.RetainAudio = checked;
+    box = checked;
     try {
-        RetainAudio_Click();
+        (this->*handler)();
     } catch (const vb::VbError& e) {
-        reporter_.report(1, e, QStringLiteral("RetainAudio_Click"));
+        reporter_.report(1, e, name);
     }
     changed();
 }

@@ -96,6 +96,8 @@ private:
     void deactivate();
     void ActivateMic_Click();
     void RetainAudio_Click();
+    // A check box's state changed: its handler runs, its failure is reported.
+    void toggle(bool& box, bool checked, void (SrSession::*handler)(), const QString& name);
     void onEvent(const RecoEvent& e);
     void changed();
 
