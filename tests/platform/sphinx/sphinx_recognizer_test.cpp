@@ -73,6 +73,36 @@ struct Heard {
     }
 };
 
+// espeak-ng's speech as it would reach the output, in the synthesizer's format.
+QMutex capturedLock;
+QByteArray captured;
+
+class Capture : public NullAudioOutput {
+public:
+    Capture() : NullAudioOutput(synthesizerFormat(), 100.0) {}
+    void write(const char* data, qint64 bytes) override
+    {
+        QMutexLocker l(&capturedLock);
+        captured.append(data, bytes);
+        NullAudioOutput::write(data, bytes);
+    }
+};
+
+QByteArray spoken(IVoiceEngine& engine, const QString& text)
+{
+    {
+        QMutexLocker l(&capturedLock);
+        captured.clear();
+    }
+    auto voice = engine.createVoice();
+    voice->setVoice(int(voice->voices().indexOf(QStringLiteral("English (America)"))));
+    voice->speak(text);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return voice->runningState() == kVoiceDone; }, 30000));
+    QMutexLocker l(&capturedLock);
+    // A second of silence after the words, as a speaker would leave.
+    return captured + QByteArray(int(synthesizerFormat().bytesPerSecond()), '\0');
+}
+
 class SphinxRecognizerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -89,9 +119,14 @@ protected:
             return std::make_unique<RecordingSource>(r.pcm, r.format);
         };
         recognizer = new SphinxRecognizer(options);
+        EspeakEngineOptions speech;
+        speech.makeOutput = [] { return std::make_unique<Capture>(); };
+        voices = new EspeakVoiceEngine(speech);
     }
     static void TearDownTestSuite()
     {
+        delete voices;
+        voices = nullptr;
         delete recognizer;
         recognizer = nullptr;
     }
@@ -131,44 +166,13 @@ protected:
     }
 
     static SphinxRecognizer* recognizer;
+    static EspeakVoiceEngine* voices;
     std::unique_ptr<SphinxContext> context;
     Heard heard;
 };
 
 SphinxRecognizer* SphinxRecognizerTest::recognizer = nullptr;
-
-// espeak-ng's speech as it would reach the output, in the synthesizer's format.
-QByteArray spoken(const QString& text)
-{
-    static QByteArray captured;
-    static QMutex lock;
-    class Capture : public NullAudioOutput {
-    public:
-        Capture() : NullAudioOutput(synthesizerFormat(), 100.0) {}
-        void write(const char* data, qint64 bytes) override
-        {
-            QMutexLocker l(&lock);
-            captured.append(data, bytes);
-            NullAudioOutput::write(data, bytes);
-        }
-    };
-    static EspeakVoiceEngine engine([] {
-        EspeakEngineOptions o;
-        o.makeOutput = [] { return std::make_unique<Capture>(); };
-        return o;
-    }());
-    {
-        QMutexLocker l(&lock);
-        captured.clear();
-    }
-    auto voice = engine.createVoice();
-    voice->setVoice(int(voice->voices().indexOf(QStringLiteral("English (America)"))));
-    voice->speak(text);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return voice->runningState() == kVoiceDone; }, 30000));
-    QMutexLocker l(&lock);
-    // A second of silence after the words, as a speaker would leave.
-    return captured + QByteArray(int(synthesizerFormat().bytesPerSecond()), '\0');
-}
+EspeakVoiceEngine* SphinxRecognizerTest::voices = nullptr;
 
 TEST_F(SphinxRecognizerTest, RecognizesTheGoForwardRecordingWithItsRuleTree)
 {
@@ -218,7 +222,7 @@ TEST_F(SphinxRecognizerTest, RejectsRecordingsOfOtherWords)
 
 TEST_F(SphinxRecognizerTest, RecognizesSynthesizedCommandsAndRejectsOtherSentences)
 {
-    const RecoEvent back = hear(spoken(QStringLiteral("go backward five meters")), synthesizerFormat()).final();
+    const RecoEvent back = hear(spoken(*voices, QStringLiteral("go backward five meters")), synthesizerFormat()).final();
     report("espeak go backward five meters", back);
     ASSERT_EQ(back.kind, kRecoRecognition);
     EXPECT_EQ(back.result->phrase.text, QStringLiteral("go backward five meters"));
@@ -231,7 +235,7 @@ TEST_F(SphinxRecognizerTest, RecognizesSynthesizedCommandsAndRejectsOtherSentenc
     EXPECT_EQ(props[1].children.at(0).value.toInt(), 5);
 
     for (const char* sentence : {"the weather is nice today", "please open the window"}) {
-        const RecoEvent r = hear(spoken(QString::fromLatin1(sentence)), synthesizerFormat()).final();
+        const RecoEvent r = hear(spoken(*voices, QString::fromLatin1(sentence)), synthesizerFormat()).final();
         report(sentence, r);
         EXPECT_EQ(r.kind, kRecoFalseRecognition) << sentence;
     }
