@@ -38,6 +38,7 @@ const Entry kEntries[] = {
     {Setting::VoiceChinese1, "voices/chinese1", "Chinese (Mandarin, latin as English)"},
     {Setting::VoiceChinese2, "voices/chinese2", "Chinese (Mandarin, latin as Pinyin)"},
     {Setting::PublisherKey, "update/publisher_key", ""},
+    {Setting::RecognitionReject, "recognition/reject", "-17"},
 };
 
 }  // namespace

@@ -35,6 +35,7 @@ enum class Setting {
     VoiceChinese1,
     VoiceChinese2,
     PublisherKey,      // Ed25519 public key (PEM) that downloaded programs must be signed with
+    RecognitionReject, // grammar results scoring below this per frame are false recognitions
 };
 
 class Settings {
