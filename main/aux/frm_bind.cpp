@@ -43,7 +43,7 @@ QLineEdit* makeBox(QWidget* parent, int top)
 QPushButton* makeButton(QWidget* parent, const char* caption, int left, int top)
 {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    twips::place(*button, left, top, 855, 375);
+    twips::place(*button, left, top, 800, 375);
     return button;
 }
 
