@@ -1,5 +1,7 @@
 #include "main/window/frm_netplay.h"
 
+#include "main/aux/aux_routes.h"
+#include "main/aux/aux_windows.h"
 #include "main/browse/address_bar.h"
 #include "main/browse/address_routes.h"
 #include "main/dictionary/dictionary_store.h"
@@ -67,6 +69,7 @@ Frm_netplay::Frm_netplay(const MainAdapters& adapters, IPlayer& player, IBrowser
                                                              m.folder, g_.tool_HOST});
     textBox_ = std::make_unique<TextBoxEdit>(m, *layout_);
     pages_ = std::make_unique<MenuPages>(m, *address_);
+    aux_ = std::make_unique<AuxWindows>(m, *address_);
     formLoad_ = std::make_unique<FormLoad>(
         m, FormLoad::Subsystems{*readers_, *voice_, *layout_, *tray_, *address_, *transport_, *reading_, *tools_,
                                 *instance_, [this] { return screenSize(); }, [this] { endAtOnce(); }});
@@ -77,6 +80,7 @@ Frm_netplay::Frm_netplay(const MainAdapters& adapters, IPlayer& player, IBrowser
     connectTextBox(this, ui_, *textBox_, *layout_);
     connectMenuPages(this, ui_, *pages_);
     connectFollowAlong(this, ui_, player, *follow_);
+    connectAuxWindows(this, ui_, *aux_);
     // The work timers Timer1..Timer5 belong to the reading and follow-along subsystems, which
     // connect their handlers to them; Form_Load starts them once the window has loaded.
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 class AddressBar;
+class AuxWindows;
 class DictionaryStore;
 class ErrorReporter;
 class FollowAlong;
@@ -59,6 +60,7 @@ public:
     ToolsMenu& tools() { return *tools_; }
     TextBoxEdit& textBox() { return *textBox_; }
     MenuPages& pages() { return *pages_; }
+    AuxWindows& auxWindows() { return *aux_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -89,6 +91,7 @@ private:
     std::unique_ptr<ToolsMenu> tools_;
     std::unique_ptr<TextBoxEdit> textBox_;
     std::unique_ptr<MenuPages> pages_;
+    std::unique_ptr<AuxWindows> aux_;
     std::unique_ptr<FormLoad> formLoad_;
     // The browser owns its view; the window only shows it.
     QPointer<QWidget> browserView_;

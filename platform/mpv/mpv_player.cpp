@@ -357,7 +357,9 @@ int MpvPlayer::playState() const
 {
     if (clip_ == Clip::None || stopped_ || (clip_ == Clip::Loaded && eofReached_))
         return kPlayStopped;
-    if (!started_)
+    // A loaded clip that is held paused is paused, whether or not its playback has
+    // started yet (the start comes with the first frame, which a loaded machine delays).
+    if (!started_ && !(clip_ == Clip::Loaded && paused_))
         return kPlayContacting;
     if (seeking_)
         return kPlaySeeking;

@@ -1,0 +1,42 @@
+#pragma once
+// The settings window, the launcher list and the resource binder of the main window:
+// each made on first use and kept, loaded again when it is opened after it was closed,
+// its signals wired once to what they change in the main window.
+
+#include "main/aux/frm_bind.h"
+#include "main/aux/frm_friend.h"
+#include "main/aux/frm_set.h"
+#include "main/window/single_window.h"
+
+struct MainContext;
+class Navigation;
+
+class AuxWindows {
+public:
+    AuxWindows(MainContext& m, Navigation& navigation);
+
+    void menu_tovik_set_Click();
+    void MENU_FRIND_Click();
+    void menu_stdy_bind_Click();
+
+    // The windows, once made (nullptr before their first use).
+    Frm_set* settingsWindow() const { return set_.existing(); }
+    Frm_friend* launcherWindow() const { return friend_.existing(); }
+    Frm_bind* binderWindow() const { return bind_.existing(); }
+
+private:
+    // What the windows change in the main window.
+    void applyLabelSize(qint16 points);
+    void applyTextSize(qint16 points);
+    void playBoundAudio(const QString& address);
+    void showBoundText(const QString& address);
+
+    template <class Window>
+    static void open(SingleWindow<Window>& window);
+
+    MainContext& m_;
+    Navigation& navigation_;
+    SingleWindow<Frm_set> set_;
+    SingleWindow<Frm_friend> friend_;
+    SingleWindow<Frm_bind> bind_;
+};
