@@ -8,6 +8,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/termination_signals.h"
 #include "platform/shell/desktop_shell.h"
+#include "platform/sphinx/sphinx_recognizer.h"
 #include "platform/webengine/webengine_browser.h"
 #include "platform/webengine/webengine_setup.h"
 #include "platform/widgets/qt_dialogs.h"
@@ -44,9 +45,13 @@ int main(int argc, char** argv)
             return std::nullopt;
         return r.body;
     };
+    MainAdapters adapters{voices, http, dialogs, shell, clock, random, settings, folder};
+    adapters.makeRecognizer = [&settings] {
+        return std::make_unique<SphinxRecognizer>(SphinxOptions::fromSettings(settings));
+    };
     TovikProgram program({mpvPlayerFactory(fetchPlayList),
                           [&settings] { return std::make_unique<WebEngineBrowser>(settings.get(Setting::HomePage)); },
-                          MainAdapters{voices, http, dialogs, shell, clock, random, settings, folder}});
+                          adapters});
     QTimer::singleShot(0, &app, [&program] { program.Main(); });
     return app.exec();
 }

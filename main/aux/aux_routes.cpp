@@ -15,6 +15,7 @@ void connectAuxWindows(QObject* owner, const MainControls& ui, AuxWindows& windo
         {ui.menus.menu_tovik_set, &AuxWindows::menu_tovik_set_Click},
         {ui.menus.MENU_FRIND, &AuxWindows::MENU_FRIND_Click},
         {ui.menus.menu_stdy_bind, &AuxWindows::menu_stdy_bind_Click},
+        {ui.menus.menu_yuyin, &AuxWindows::menu_yuyin_Click},
     };
     for (const auto& i : items) {
         i.item->setEnabled(true);

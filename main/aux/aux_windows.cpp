@@ -3,7 +3,9 @@
 #include "main/browse/navigation.h"
 #include "main/program/context.h"
 #include "platform/player.h"
+#include "platform/recognizer.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/vb_error.h"
 #include "platform/widgets/rich_text_box.h"
 #include "shared/error_reporter.h"
 
@@ -38,6 +40,8 @@ AuxWindows::AuxWindows(MainContext& m, Navigation& navigation)
 {
 }
 
+AuxWindows::~AuxWindows() { delete sr_.data(); }
+
 template <class Window>
 void AuxWindows::open(SingleWindow<Window>& window)
 {
@@ -52,6 +56,32 @@ void AuxWindows::menu_tovik_set_Click() { open(set_); }
 void AuxWindows::MENU_FRIND_Click() { open(friend_); }
 
 void AuxWindows::menu_stdy_bind_Click() { open(bind_); }
+
+void AuxWindows::menu_yuyin_Click()
+{
+    m_.reporter.guarded(1, QString(), [this] {
+        if (sr_ && sr_->isVisible()) {
+            sr_->raise();
+            sr_->activateWindow();
+            return;
+        }
+        delete sr_.data();
+        if (!recognizer_) {
+            if (!m_.makeRecognizer)
+                vb::raise(429);  // the component cannot create its object
+            recognizer_ = m_.makeRecognizer();
+        }
+        auto* window = new Frm_sr(Frm_sr::Services{*recognizer_, m_.dialogs, m_.shell, m_.settings, m_.folder,
+                                                    m_.g.app_TITLE, m_.g.sr_reco_count});
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        if (!window->Form_Load()) {
+            delete window;
+            return;
+        }
+        sr_ = window;
+        window->show();
+    });
+}
 
 void AuxWindows::applyLabelSize(qint16 points)
 {

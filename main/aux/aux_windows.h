@@ -6,7 +6,11 @@
 #include "main/aux/frm_bind.h"
 #include "main/aux/frm_friend.h"
 #include "main/aux/frm_set.h"
+#include "main/aux/frm_sr.h"
 #include "main/window/single_window.h"
+
+#include <QPointer>
+#include <memory>
 
 struct MainContext;
 class Navigation;
@@ -14,15 +18,20 @@ class Navigation;
 class AuxWindows {
 public:
     AuxWindows(MainContext& m, Navigation& navigation);
+    ~AuxWindows();
 
     void menu_tovik_set_Click();
     void MENU_FRIND_Click();
     void menu_stdy_bind_Click();
+    // "语音识别": the recognition test window, made afresh at each opening while none is
+    // shown; the recognizer is made at the first.
+    void menu_yuyin_Click();
 
     // The windows, once made (nullptr before their first use).
     Frm_set* settingsWindow() const { return set_.existing(); }
     Frm_friend* launcherWindow() const { return friend_.existing(); }
     Frm_bind* binderWindow() const { return bind_.existing(); }
+    Frm_sr* recognitionWindow() const { return sr_.data(); }
 
 private:
     // What the windows change in the main window.
@@ -39,4 +48,7 @@ private:
     SingleWindow<Frm_set> set_;
     SingleWindow<Frm_friend> friend_;
     SingleWindow<Frm_bind> bind_;
+    std::unique_ptr<IRecognizer> recognizer_;
+    // Deleted when it is closed, and in any case before the recognizer it uses.
+    QPointer<Frm_sr> sr_;
 };

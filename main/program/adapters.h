@@ -8,8 +8,10 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class IDialogs;
+class IRecognizer;
 class IHttp;
 class IRandom;
 class IShell;
@@ -41,4 +43,7 @@ struct MainAdapters {
     // The screen the layout is computed for, in pixels; empty: the primary screen.
     std::function<QSize()> screenSize;
     ProgramEnd end = ProgramEnd::eventLoop();
+    // Makes the speech recognizer of the recognition test window, when it first opens;
+    // empty: no recognizer, the window reports that it cannot start.
+    std::function<std::unique_ptr<IRecognizer>()> makeRecognizer = {};
 };

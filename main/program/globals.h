@@ -51,6 +51,9 @@ struct Globals {
     qint16 txt_SIZE = 14;
     qint16 scroll_MODE = 0;
 
+    // Recognitions counted by the recognition test window over the whole run.
+    qint32 sr_reco_count = 0;
+
     // The dictionary window's reading plan.
     qint16 plan_START = 1, plan_NOW = 1, plan_END = 50;
     qint16 word_TIMES = 3, word_STEP = 1;

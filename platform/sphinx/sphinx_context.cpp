@@ -1,8 +1,8 @@
 #include "platform/sphinx/sphinx_context.h"
 
 #include "platform/runtime/vb_error.h"
-#include "platform/sphinx/phone_set.h"
 #include "platform/sphinx/jsgf_writer.h"
+#include "platform/sphinx/phone_set.h"
 #include "platform/sphinx/retained_audio_player.h"
 #include "platform/sphinx/sphinx_decoder.h"
 #include "platform/sphinx/sphinx_recognizer.h"

@@ -1,8 +1,8 @@
 #include "platform/sphinx/sphinx_decoder.h"
 
 #include "platform/sphinx/audio_sources.h"
-#include "platform/sphinx/phrase_matcher.h"
 #include "platform/sphinx/phone_set.h"
+#include "platform/sphinx/phrase_matcher.h"
 
 #include <QFileInfo>
 #include <cmath>

@@ -6,6 +6,7 @@
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
 #include "platform/fake/fake_http.h"
+#include "platform/fake/fake_recognizer.h"
 #include "platform/fake/fake_shell.h"
 #include "platform/fake/fake_voice.h"
 #include "platform/runtime/settings.h"
@@ -48,6 +49,8 @@ struct MainFakes {
     Settings settings{tmp.folder()};
     ProgramEndLog ended;
     QSize screen{1024, 768};
+    // The recognizer the recognition window gets, made when it first opens.
+    FakeRecognizer* recognizer = nullptr;
 
     // Set before the program is made: another voice engine or dialogs in place of the
     // fakes above, or the program folder, settings and lock of another program.
@@ -68,7 +71,12 @@ struct MainFakes {
                 home.tmp.folder(),
                 home.locks.path(),
                 [this] { return screen; },
-                ended.end()};
+                ended.end(),
+                [this] {
+                    auto made = std::make_unique<FakeRecognizer>();
+                    recognizer = made.get();
+                    return made;
+                }};
     }
 
     QString runFile() const { return check_run(tmp.folder().runFile(QStringLiteral("Tovik"))); }
