@@ -2,7 +2,9 @@
 
 #include "main/browse/address_bar.h"
 #include "main/browse/address_routes.h"
+#include "main/dictionary/dictionary_routes.h"
 #include "main/dictionary/dictionary_store.h"
+#include "main/dictionary/dictionary_windows.h"
 #include "main/follow/transport_control.h"
 #include "main/layout/main_layout.h"
 #include "main/reading/readers.h"
@@ -53,6 +55,7 @@ Frm_netplay::Frm_netplay(const MainAdapters& adapters, IPlayer& player, IBrowser
     readers_ = std::make_unique<Readers>(m, *address_);
     voice_ = std::make_unique<VoiceSettings>(m, *readers_, *layout_, *address_);
     reading_ = std::make_unique<ReadingAloud>(m, *readers_, *layout_, *address_, *transport_, *dictionary_);
+    dictionaryWindows_ = std::make_unique<DictionaryWindows>(m, *dictionary_, *transport_);
     tray_ = std::make_unique<TrayAndLevel>(m);
     shutdown_ = std::make_unique<Shutdown>(m, *readers_, [this] { endAtOnce(); });
     tools_ = std::make_unique<ToolsMenu>(ui_.menus.menu_toviktool,
@@ -65,6 +68,7 @@ Frm_netplay::Frm_netplay(const MainAdapters& adapters, IPlayer& player, IBrowser
     connectWindowCommands();
     connectAddressBar(this, ui_, browser, *address_);
     connectReading(this, ui_, *reading_, *readers_, *voice_);
+    connectDictionary(this, ui_, browser, *dictionaryWindows_);
     // The work timers Timer1..Timer5 belong to the reading and follow-along subsystems, which
     // connect their handlers to them; Form_Load starts them once the window has loaded.
 

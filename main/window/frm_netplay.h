@@ -11,6 +11,7 @@
 
 class AddressBar;
 class DictionaryStore;
+class DictionaryWindows;
 class ErrorReporter;
 class FormLoad;
 class MainLayout;
@@ -50,6 +51,7 @@ public:
     VoiceSettings& voiceSettings() { return *voice_; }
     ReadingAloud& reading() { return *reading_; }
     DictionaryStore& dictionary() { return *dictionary_; }
+    DictionaryWindows& dictionaryWindows() { return *dictionaryWindows_; }
     TrayAndLevel& tray() { return *tray_; }
     Shutdown& shutdown() { return *shutdown_; }
     ToolsMenu& tools() { return *tools_; }
@@ -77,6 +79,7 @@ private:
     std::unique_ptr<Readers> readers_;
     std::unique_ptr<VoiceSettings> voice_;
     std::unique_ptr<ReadingAloud> reading_;
+    std::unique_ptr<DictionaryWindows> dictionaryWindows_;
     std::unique_ptr<TrayAndLevel> tray_;
     std::unique_ptr<Shutdown> shutdown_;
     std::unique_ptr<ToolsMenu> tools_;
