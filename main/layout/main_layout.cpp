@@ -128,9 +128,9 @@ void MainLayout::toolbarFace(bool browser)
         setPicture(f.button, browser ? f.browserPicture : f.textPicture);
     for (const Face& f : faces) {
         f.button->setToolTip(QString::fromUtf8(browser ? f.browserTip : f.textTip));
-        // The text box's editing commands and the dictionary lookup arrive with their
-        // own subsystems; until then the text face is shown disabled.
-        f.button->setEnabled(browser);
+        // The text box's editing commands arrive with their own subsystem; until then
+        // their text face is shown disabled. The dictionary lookup is there.
+        f.button->setEnabled(browser || f.button == ui.cmd_search);
     }
 }
 

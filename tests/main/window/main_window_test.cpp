@@ -268,8 +268,9 @@ TEST(MainWindowViewSwitch, CheckWebTxtFacesAndToggleWithTheWindowNeverShown)
         return f;
     };
     const QStringList browserFace = {"31 上一页 on", "36 下一页 on", "32 停止 on", "33 刷新 on", "34 主页 on", "35 搜索 on"};
-    // The text-view commands arrive with the text box's editing subsystem: shown, not usable.
-    const QStringList textFace = {"1 剪切 off", "2 复制 off", "3 粘贴 off", "4 保存 off", "5 全选 off", "6 字典 off"};
+    // The text-view editing commands arrive with the text box's editing subsystem: shown,
+    // not usable; the dictionary lookup is usable.
+    const QStringList textFace = {"1 剪切 off", "2 复制 off", "3 粘贴 off", "4 保存 off", "5 全选 off", "6 字典 on"};
 
     w.layout().check_webTXT(1);
     EXPECT_EQ(face(), textFace);
