@@ -71,7 +71,6 @@ public:
     void MENU_HELP_about_Click();
     void menu_exit_Click();
 
-    IVoice* dicVoice() const { return dicVoice_.get(); }
     bool dic_PAUSE = false;
 
     QRadioButton *Option_check, *Option_checkread, *Option_READ, *Option_add;

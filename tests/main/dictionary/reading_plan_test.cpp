@@ -33,11 +33,13 @@ struct PlanFixture : StoreFixture {
     FakeVoice voice;
     ShownBoxes boxes;
 
-    explicit PlanFixture(int entries, const std::function<QString(int)>& meaningOf = {})
+    explicit PlanFixture(int entries, const std::function<QString(int)>& meaningOf = {},
+                         const std::function<QString(int)>& wordOf = {})
     {
         QString text;
         for (int k = 1; k <= entries; ++k)
-            text += mainEntry(QStringLiteral("w%1").arg(k), meaningOf ? meaningOf(k) : QStringLiteral("m%1").arg(k));
+            text += mainEntry(wordOf ? wordOf(k) : QStringLiteral("w%1").arg(k),
+                              meaningOf ? meaningOf(k) : QStringLiteral("m%1").arg(k));
         writeMainFiles({{1, text}});
         writeList(QStringLiteral("研究生单词"), listPairs({{QStringLiteral("w1"), QStringLiteral("词一")}}));
         writeList(QStringLiteral("研究生单词追加"), QString());
@@ -139,16 +141,14 @@ TEST(ReadingPlan, ShowsTheWordOnItsFirstTickWithWordListOnesMeaning)
 
 TEST(ReadingPlan, AWordOfSpacesIsShownButNotSpokenAndUsesUpItsTicks)
 {
-    PlanFixture f(3, [](int) { return QStringLiteral("m"); });
-    // Entry 2 has a word of spaces only (trimmed by the loader: empty).
-    QString text = mainEntry(QStringLiteral("w1"), QStringLiteral("m")) + mainEntry(QStringLiteral("   "), QStringLiteral("m")) +
-                   mainEntry(QStringLiteral("w3"), QStringLiteral("m"));
-    f.writeMainFiles({{1, text}});
-    f.store.mdic_OK = false;
-    f.store.load_main_dic();
+    // Entry 2's word is spaces only (the loader trims it to nothing).
+    PlanFixture f(3, {}, [](int k) { return k == 2 ? QStringLiteral("   ") : QStringLiteral("w%1").arg(k); });
     f.start(1, 0, 3);
-    EXPECT_EQ(f.run(9), (QStringList{QStringLiteral("w1"), QStringLiteral("w1"), QStringLiteral("w1"), QStringLiteral("w3"),
-                                     QStringLiteral("w3"), QStringLiteral("w3")}));
+    EXPECT_EQ(f.run(4), (QStringList{QStringLiteral("w1"), QStringLiteral("w1"), QStringLiteral("w1")}));
+    EXPECT_TRUE(f.boxes.word.isEmpty());
+    EXPECT_EQ(f.boxes.meaning, QStringLiteral("m2\r\n"));
+    EXPECT_EQ(f.run(2), QStringList{});  // its second and third speaking
+    EXPECT_EQ(f.run(1), QStringList{QStringLiteral("w3")});
 }
 
 TEST(ReadingPlan, ReadMeaningAlsoSpeaksTheSentencesAndSelectsEach)
