@@ -1,6 +1,9 @@
 // Loading the own dictionary (29 files, 7000 entries) and looking words up, beside a
 // bare GBK decode of the same files; one dictionary file read from its bytes, well-formed
-// and with thousands of meanings behind its last word.
+// and with thousands of meanings behind its last word; single lookups through the index
+// beside a scan of every slot; the Add Word Next that passes over a whole list of words
+// the dictionary already has.
+#include "main/dictionary/add_word_cycle.h"
 #include "main/dictionary/dictionary_store.h"
 #include "main/dictionary/main_dictionary_file.h"
 #include "platform/dialogs.h"
@@ -174,6 +177,112 @@ void BM_TenThousandLookups(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TenThousandLookups)->Unit(benchmark::kMillisecond);
+
+// A loaded store, kept across the runs of the lookup benchmarks.
+Store& loadedStore()
+{
+    static Store* s = [] {
+        auto* store = new Store;
+        store->store.load_main_dic();
+        store->store.load_word_list(1);
+        return store;
+    }();
+    return *s;
+}
+
+// Words spread over the dictionary, as a lesson's words are looked up.
+std::vector<QString> spreadWords(bool present)
+{
+    std::vector<QString> words;
+    for (int k = 0; k < 1000; ++k)
+        words.push_back(present ? wordOf(1 + (k * 7919) % kEntries).toUpper() : QStringLiteral("Missing%1").arg(k));
+    return words;
+}
+
+// One lookup of a word of the dictionary (range 0) or of a word it lacks, which goes on
+// to word list 1 (range 1).
+void BM_OneLookup(benchmark::State& state)
+{
+    DictionaryStore& store = loadedStore().store;
+    const std::vector<QString> words = spreadWords(state.range(0) == 0);
+    size_t k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.dic_find_word(words[k]));
+        k = (k + 1) % words.size();
+    }
+    state.SetLabel(state.range(0) == 0 ? "in the dictionary" : "missing: on to word list 1");
+}
+BENCHMARK(BM_OneLookup)->Arg(0)->Arg(1);
+
+// The same lookups as a scan of every slot of both stores, which is what the index saves.
+void BM_OneLookupByScanningEverySlot(benchmark::State& state)
+{
+    const DictionaryStore& store = loadedStore().store;
+    const std::vector<QString> words = spreadWords(state.range(0) == 0);
+    // Compared in place, character by character, as a scan does it at its fastest.
+    auto equalsLowered = [](const QString& word, const QString& lowered) {
+        if (word.size() != lowered.size())
+            return false;
+        for (qsizetype c = 0; c < word.size(); ++c) {
+            if (word[c] != lowered[c] && word[c].toLower() != lowered[c])
+                return false;
+        }
+        return true;
+    };
+    auto scan = [&](const std::vector<dic_ENTRY>& list, int count, const QString& lowered) -> QString {
+        for (int i = 1; i <= count; ++i) {
+            if (equalsLowered(list[static_cast<size_t>(i)].word, lowered))
+                return list[static_cast<size_t>(i)].meaning;
+        }
+        return {};
+    };
+    size_t k = 0;
+    for (auto _ : state) {
+        const QString lowered = words[k].toLower();
+        QString meaning = scan(store.mdic_LIST, store.mdic_NUM, lowered);
+        if (meaning.isEmpty())
+            meaning = scan(store.wlist_LIST, store.wlist_NUM, lowered);
+        benchmark::DoNotOptimize(meaning);
+        k = (k + 1) % words.size();
+    }
+    state.SetLabel(state.range(0) == 0 ? "in the dictionary" : "missing: on to word list 1");
+}
+BENCHMARK(BM_OneLookupByScanningEverySlot)->Arg(0)->Arg(1);
+
+// Add Word's Next from the list's first word when the dictionary has every word of the
+// list: it passes over them all and answers "NO NEXT!".
+void BM_AddWordNextOverAWholeList(benchmark::State& state)
+{
+    const DictionaryStore& store = loadedStore().store;
+    for (auto _ : state) {
+        qint16 add_NOW = 1;
+        if (nextWordToAdd(store, add_NOW))
+            state.SkipWithError("a word of the list is missing from the dictionary");
+        benchmark::DoNotOptimize(add_NOW);
+    }
+    state.counters["words_passed"] = static_cast<double>(std::min(store.wlist_NUM, store.mdic_NUM) - 1);
+}
+BENCHMARK(BM_AddWordNextOverAWholeList)->Unit(benchmark::kMicrosecond);
+
+// The same Next with the exact-case test made by scanning the dictionary for each word.
+void BM_AddWordNextOverAWholeListByScanning(benchmark::State& state)
+{
+    const DictionaryStore& store = loadedStore().store;
+    for (auto _ : state) {
+        const int end = std::min(store.wlist_NUM, store.mdic_NUM);
+        int add_NOW = 1;
+        while (++add_NOW < end) {
+            const QString& word = store.wlist_LIST[static_cast<size_t>(add_NOW)].word;
+            bool present = false;
+            for (int i = 1; i <= store.mdic_NUM && !present; ++i)
+                present = store.mdic_LIST[static_cast<size_t>(i)].word == word;
+            if (!present)
+                break;
+        }
+        benchmark::DoNotOptimize(add_NOW);
+    }
+}
+BENCHMARK(BM_AddWordNextOverAWholeListByScanning)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

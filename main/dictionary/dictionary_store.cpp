@@ -40,17 +40,11 @@ private:
     QString saved_;
 };
 
-// Equal when both are lower-cased; `lowered` is already. Compared in place, as lookups
-// run over thousands of entries.
-bool equalsLowered(const QString& word, const QString& lowered)
+void indexSlots(WordIndex& index, const std::vector<dic_ENTRY>& list, int count)
 {
-    if (word.size() != lowered.size())
-        return false;
-    for (qsizetype k = 0; k < word.size(); ++k) {
-        if (word[k] != lowered[k] && word[k].toLower() != lowered[k])
-            return false;
-    }
-    return true;
+    index.clear();
+    for (int k = 1; k <= count; ++k)
+        index.add(k, list[k].word);
 }
 
 void checkListNumber(int n)
@@ -120,6 +114,8 @@ void DictionaryStore::load_main_dic()
     } catch (const vb::VbError&) {
         // Silent: the dictionary counts as loaded only when every file has been read.
     }
+    // The entries of a load that stopped half-way answer lookups too, until the next load.
+    indexSlots(mainIndex_, mdic_LIST, mdic_NUM);
 }
 
 QString DictionaryStore::dic_find_word(const QString& word)
@@ -128,13 +124,33 @@ QString DictionaryStore::dic_find_word(const QString& word)
         load_main_dic();
     if (word.isEmpty())
         return {};
-    const QString lowered = word.toLower();
-    const int last = std::min<int>(mdic_NUM, kMainSlots);
-    for (int k = 1; k <= last; ++k) {
-        if (equalsLowered(mdic_LIST[k].word, lowered))
-            return mdic_LIST[k].meaning;
-    }
+    if (const int k = find_main_entry(word))
+        return mdic_LIST[k].meaning;
     return dic_find_in_list(word, 1);
+}
+
+int DictionaryStore::find_main_entry(const QString& word) const { return mainIndex_.first(WordIndex::folded(word)); }
+
+bool DictionaryStore::fitsOwnDictionary(const QString& word, const QString& meaning)
+{
+    for (const QString& tag : {QStringLiteral("[英文]"), QStringLiteral("[意义]")}) {
+        if (word.contains(tag) || meaning.contains(tag))
+            return false;
+    }
+    return true;
+}
+
+void DictionaryStore::add_word(const QString& word, const QString& meaning)
+{
+    // Double quotes go in as they are: the reader finds entries by their tags alone.
+    textfile::appendText(folder_.path(QStringLiteral("字典/tovikdic29.txt")),
+                         QStringLiteral("\"[英文]") + word + QStringLiteral("\r\n\"\r\n\"[意义]") + meaning +
+                             QStringLiteral("\r\n\"\r\n"));
+    if (mdic_NUM < kMainSlots) {
+        ++mdic_NUM;
+        mdic_LIST[mdic_NUM] = dic_ENTRY{word, meaning};
+        mainIndex_.add(mdic_NUM, word);
+    }
 }
 
 // The word lists.
@@ -174,6 +190,7 @@ void DictionaryStore::load_word_list(int n)
         return;
     }
     wlist_LIST.swap(list);
+    indexSlots(listIndex_, wlist_LIST, count);
     for (int k = 1; k <= 5; ++k)
         wlist_STATE[k] = 0;
     wlist_STATE[n] = 1;
@@ -186,7 +203,7 @@ QString DictionaryStore::dic_find_in_list(const QString& word, int n)
         checkListNumber(n);
         if (wlist_STATE[n] == 2)
             return {};
-        const QString lowered = vb::trimSpaces(word).toLower();
+        const QString lowered = WordIndex::folded(vb::trimSpaces(word));
         if (lowered.isEmpty())
             return {};
         const QChar first = lowered[0].toUpper();
@@ -197,11 +214,8 @@ QString DictionaryStore::dic_find_in_list(const QString& word, int n)
         // Not in memory: it failed, or a load of another list is running.
         if (wlist_STATE[n] != 1)
             return {};
-        const int last = std::min<int>(wlist_NUM, kListPairs + 1);
-        for (int k = 1; k <= last; ++k) {
-            if (equalsLowered(wlist_LIST[k].word, lowered))
-                return wlist_LIST[k].meaning;
-        }
+        if (const int k = listIndex_.first(lowered))
+            return wlist_LIST[k].meaning;
     } catch (const vb::VbError&) {
     }
     return {};

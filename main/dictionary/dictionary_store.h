@@ -5,6 +5,7 @@
 // Everything runs on the user-interface thread.
 
 #include "main/dictionary/dictionary_types.h"
+#include "main/dictionary/word_index.h"
 #include "platform/runtime/program_folder.h"
 
 #include <QString>
@@ -41,6 +42,18 @@ public:
     // The meaning of the first dictionary entry equal to the word ignoring case, else
     // the meaning from word list 1; "" for an empty word. Loads the dictionary first.
     QString dic_find_word(const QString& word);
+    // The first entry of the dictionary in memory equal to the word ignoring case; 0
+    // when there is none. Loads nothing.
+    int find_main_entry(const QString& word) const;
+    // Whether the dictionary in memory has an entry of exactly this word, case and all.
+    bool has_exact_word(const QString& word) const { return mainIndex_.hasExact(word); }
+
+    // Appends an entry to the user's own file "字典/tovikdic29.txt" (made when missing)
+    // and, while there is a free slot, to the dictionary in memory. The file is only ever
+    // appended to. A word or meaning holding a record tag would split the entry when the
+    // file is read again: the caller refuses it first (fitsOwnDictionary).
+    void add_word(const QString& word, const QString& meaning);
+    static bool fitsOwnDictionary(const QString& word, const QString& meaning);
 
     // Loads list n (1..10) into wlist_LIST unless its state is "loaded" or "failed".
     // A failure shows "字典不能正确打开" + the list name + the error's description and
@@ -63,7 +76,8 @@ public:
     // Opens the online dictionary's home page; the word itself is never passed.
     void open_net_dic() const;
 
-    // The own dictionary: slots 1..7000 (slot 0 unused), mdic_NUM of them filled.
+    // The own dictionary: slots 1..7000 (slot 0 unused), mdic_NUM of them filled. Only
+    // the loader and add_word change them, which keeps the lookup index current.
     std::vector<dic_ENTRY> mdic_LIST;
     qint16 mdic_NUM = 0;
     bool mdic_OK = false;
@@ -71,6 +85,7 @@ public:
     // The word list in memory: slots 1..7000 for the pairs and slot 7001, which always
     // stays empty; wlist_NUM is one more than the pairs of the last successful load, so
     // readers that run up to wlist_NUM land on an empty slot, never beyond the list.
+    // Only the loader changes them.
     std::vector<dic_ENTRY> wlist_LIST;
     qint16 wlist_NUM = 0;
     // Per list number 1..10 (slot 0 unused): 0 not loaded, 1 in memory, 2 failed.
@@ -86,6 +101,8 @@ private:
     const ErrorReporter& reporter_;
     const Settings& settings_;
     MainCaption caption_;
+    WordIndex mainIndex_;  // slots 1..mdic_NUM
+    WordIndex listIndex_;  // the pairs of wlist_LIST
     // A load never starts inside another load of the same store (a modal box or a
     // caption update could otherwise lead back into it).
     bool mainLoading_ = false;

@@ -2,6 +2,8 @@
 // The main program's program-wide values, at their start values. The window's load
 // sets the rest as it goes (the greeting, the handshake files, the voices).
 
+#include "main/dictionary/dictionary_types.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -57,6 +59,17 @@ struct Globals {
     // The dictionary window's reading plan.
     qint16 plan_START = 1, plan_NOW = 1, plan_END = 50;
     qint16 word_TIMES = 3, word_STEP = 1;
+    qint16 plan_KIND = 0;     // 0 simple, 1 in blocks of 7
+    qint16 read_MEANING = 0;  // 1: the meaning's English sentences are read too
+    bool word_DONE = false;
+    dic_CUT sent_LIST;
+    qint16 sent_NUM = 0, sent_NOW = 0;
+    bool sent_DONE = false;
+    qint16 cycle_START = 0, cycle_END = 0, cycle_TIMES = 0, block_PASS = 0;
+    // The dictionary window's work mode (0 find, 1 find and read, 2 read, 3 add words) and
+    // its place in word list 1 while adding words.
+    qint16 dic_MODE = 0;
+    qint16 add_NOW = 0;
 
     Globals() { voice_INDEX.fill(-1); }
 };

@@ -4,7 +4,9 @@
 #include "main/aux/aux_windows.h"
 #include "main/browse/address_bar.h"
 #include "main/browse/address_routes.h"
+#include "main/dictionary/dictionary_routes.h"
 #include "main/dictionary/dictionary_store.h"
+#include "main/dictionary/dictionary_windows.h"
 #include "main/follow/follow_along.h"
 #include "main/follow/follow_routes.h"
 #include "main/follow/transport_control.h"
@@ -62,6 +64,7 @@ Frm_netplay::Frm_netplay(const MainAdapters& adapters, IPlayer& player, IBrowser
     voice_ = std::make_unique<VoiceSettings>(m, *readers_, *layout_, *address_);
     reading_ = std::make_unique<ReadingAloud>(m, *readers_, *layout_, *address_, *transport_, *dictionary_);
     follow_ = std::make_unique<FollowAlong>(m, *readers_, *layout_, *address_, *transport_);
+    dictionaryWindows_ = std::make_unique<DictionaryWindows>(m, *dictionary_, *transport_);
     tray_ = std::make_unique<TrayAndLevel>(m);
     shutdown_ = std::make_unique<Shutdown>(m, *readers_, [this] { endAtOnce(); });
     tools_ = std::make_unique<ToolsMenu>(ui_.menus.menu_toviktool,
@@ -81,6 +84,7 @@ Frm_netplay::Frm_netplay(const MainAdapters& adapters, IPlayer& player, IBrowser
     connectMenuPages(this, ui_, *pages_);
     connectFollowAlong(this, ui_, player, *follow_);
     connectAuxWindows(this, ui_, *aux_);
+    connectDictionary(this, ui_, browser, *layout_, *dictionaryWindows_);
     // The work timers Timer1..Timer5 belong to the reading and follow-along subsystems, which
     // connect their handlers to them; Form_Load starts them once the window has loaded.
 

@@ -12,6 +12,7 @@
 class AddressBar;
 class AuxWindows;
 class DictionaryStore;
+class DictionaryWindows;
 class ErrorReporter;
 class FollowAlong;
 class FormLoad;
@@ -55,6 +56,7 @@ public:
     ReadingAloud& reading() { return *reading_; }
     FollowAlong& follow() { return *follow_; }
     DictionaryStore& dictionary() { return *dictionary_; }
+    DictionaryWindows& dictionaryWindows() { return *dictionaryWindows_; }
     TrayAndLevel& tray() { return *tray_; }
     Shutdown& shutdown() { return *shutdown_; }
     ToolsMenu& tools() { return *tools_; }
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<VoiceSettings> voice_;
     std::unique_ptr<ReadingAloud> reading_;
     std::unique_ptr<FollowAlong> follow_;
+    std::unique_ptr<DictionaryWindows> dictionaryWindows_;
     std::unique_ptr<TrayAndLevel> tray_;
     std::unique_ptr<Shutdown> shutdown_;
     std::unique_ptr<ToolsMenu> tools_;

@@ -3,6 +3,7 @@
 #include "tests/main/dictionary/store_fixture.h"
 
 #include <QFileInfo>
+#include <QUrl>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -103,6 +104,16 @@ TEST(ShippedDictionary, CommonWordsOfTheLessonsAreKnown)
         EXPECT_FALSE(s.store.dic_find_word(word).isEmpty()) << word.toStdString();
     EXPECT_TRUE(s.store.mdic_OK);
     EXPECT_TRUE(s.dialogs.calls().isEmpty());
+}
+
+TEST(ShippedHelp, TheDictionaryWindowsHelpPagesLieOnTheDefaultSite)
+{
+    const Settings settings{shippedFolder()};
+    for (const char* page : {"help/helpdic.htm", "help/helpreaddic.htm"}) {
+        const QUrl address(settings.get(Setting::SiteHost) + QString::fromUtf8(page));
+        ASSERT_TRUE(address.isLocalFile()) << page;
+        EXPECT_TRUE(QFileInfo(address.toLocalFile()).isFile()) << page;
+    }
 }
 
 }  // namespace

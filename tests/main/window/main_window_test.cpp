@@ -268,8 +268,7 @@ TEST(MainWindowViewSwitch, CheckWebTxtFacesAndToggleWithTheWindowNeverShown)
         return f;
     };
     const QStringList browserFace = {"31 上一页 on", "36 下一页 on", "32 停止 on", "33 刷新 on", "34 主页 on", "35 搜索 on"};
-    // The dictionary's text-view command arrives with the dictionary: shown, not usable.
-    const QStringList textFace = {"1 剪切 on", "2 复制 on", "3 粘贴 on", "4 保存 on", "5 全选 on", "6 字典 off"};
+    const QStringList textFace = {"1 剪切 on", "2 复制 on", "3 粘贴 on", "4 保存 on", "5 全选 on", "6 字典 on"};
 
     w.layout().check_webTXT(1);
     EXPECT_EQ(face(), textFace);
