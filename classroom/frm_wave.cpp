@@ -166,7 +166,8 @@ bool Frm_wave::Form_Load()
         showView(ClassroomView::Directories);
         playback_->web_cleanpostion();
         busy_ = kIdle;
-        playback_->player();  // a player that could not start is the window's failure
+        if (!player_)
+            vb::raise(429);  // the player component could not create its object
     } catch (const vb::VbError& e) {
         reporter_->report(1, e, {});
         loaded = false;
