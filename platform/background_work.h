@@ -28,8 +28,9 @@ void runInBackground(IBackgroundWork& background, QObject* receiver, Work work, 
         [result, done = std::move(done)]() mutable { done(std::move(*result)); });
 }
 
-// The work on threads of a pool of its own; made on the windows' thread. Its end waits
-// for the work still running, which a fetch's time limits bound.
+// The work on a thread of its own, one job after another in the order asked; made on the
+// windows' thread. Its end waits for the work still running, which a fetch's time limits
+// bound.
 class ThreadWork : public QObject, public IBackgroundWork {
 public:
     ThreadWork();

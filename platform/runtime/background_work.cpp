@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-ThreadWork::ThreadWork() = default;
+ThreadWork::ThreadWork() { pool_.setMaxThreadCount(1); }
 
 ThreadWork::~ThreadWork() { pool_.waitForDone(); }
 
