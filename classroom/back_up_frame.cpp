@@ -22,6 +22,7 @@ FlexGrid* makeGrid(QWidget* parent, const char* heading)
     auto* grid = new FlexGrid(parent);
     grid->setRows(kRows);
     grid->setCols(2);
+    grid->setColWidth(0, 600);  // the fixed column of row numbers
     grid->setTextMatrix(0, 0, QStringLiteral("序号"));
     grid->setTextMatrix(0, 1, QString::fromUtf8(heading));
     return grid;

@@ -31,7 +31,9 @@ constexpr int kBrowserLeft = 195;
 constexpr int kBrowserTop = 465;
 constexpr int kSliderHeight = 300;
 constexpr int kBackUpWidth = 9000;
-constexpr int kBackUpHeight = 4500;
+constexpr int kBackUpHeight = 4200;
+// The fixed column of row numbers.
+constexpr int kNumberColumn = 600;
 
 const QString kServer1 = QStringLiteral("Tovik服务器1");
 const QString kServer2 = QStringLiteral("Tovik服务器2");
@@ -42,6 +44,7 @@ FlexGrid* makeListGrid(QWidget* parent, const char* heading1, const char* headin
     auto* grid = new FlexGrid(parent);
     grid->setRows(kListRows);
     grid->setCols(3);
+    grid->setColWidth(0, kNumberColumn);
     grid->setTextMatrix(0, 0, QStringLiteral("序号"));
     grid->setTextMatrix(0, 1, QString::fromUtf8(heading1));
     grid->setTextMatrix(0, 2, QString::fromUtf8(heading2));
