@@ -1,7 +1,7 @@
 // The mpv player on real clips, with null audio and no video output.
 #include "platform/mpv/mpv_player.h"
 #include "tests/platform/mpv/player_contract.h"
-#include "tests/platform/mpv/tone_wav.h"
+#include "tests/support/tone_wav.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -2,13 +2,11 @@
 // serves it on 127.0.0.1 (port 8765 unless given: lesson server 2 of the programs' default
 // settings) until it is interrupted; the folder is removed then.
 #include "tests/support/lesson_server/lesson_tree.h"
+#include "tests/support/loopback/end_signals.h"
 #include "tests/support/loopback/loopback_server.h"
 
 #include <QTemporaryDir>
 #include <QTextStream>
-
-#include <csignal>
-#include <pthread.h>
 
 int main(int argc, char** argv)
 {
@@ -25,12 +23,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    // The serving threads inherit this mask, so the signals reach sigwait below.
-    sigset_t endSignals;
-    sigemptyset(&endSignals);
-    sigaddset(&endSignals, SIGINT);
-    sigaddset(&endSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+    EndSignals endSignals;  // before the serving threads start
 
     QTemporaryDir tree;
     if (!tree.isValid()) {
@@ -49,8 +42,7 @@ int main(int argc, char** argv)
     }
     out << "serving " << tree.path() << " at " << server.url() << " (lesson server " << server.url()
         << "tovikhost/; Ctrl+C ends)" << Qt::endl;
-    int received = 0;
-    sigwait(&endSignals, &received);
+    endSignals.wait();
     server.stop();
     return 0;
 }

@@ -1,24 +1,21 @@
 #include "tests/support/lesson_server/lesson_tree.h"
 
 #include "platform/runtime/gbk_codec.h"
+#include "tests/support/tone_wav.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
-
-#include <cmath>
 
 namespace lessontree {
 
 namespace {
 
-bool writeFile(const QString& folder, const QString& path, const QByteArray& bytes)
+bool writeInto(const QString& folder, const QString& path, const QByteArray& bytes)
 {
     const QString full = QDir(folder).filePath(path);
     QDir().mkpath(QFileInfo(full).path());
-    QFile f(full);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    return ::writeFile(full, bytes);
 }
 
 QByteArray page(const QString& title, const QString& english, const QString& chinese)
@@ -40,40 +37,12 @@ QString point(const QString& base, int ms, const QString& file)
 QString unit1Name() { return QStringLiteral("第一单元 问候"); }
 QString unit2Name() { return QStringLiteral("第二单元 天气"); }
 
-QByteArray toneWav(const QList<QPair<int, double>>& sections, int rate)
-{
-    qint64 samples = 0;
-    for (const auto& s : sections)
-        samples += qint64(s.first) * rate;
-    const quint32 dataBytes = static_cast<quint32>(samples * 2);
-    QByteArray wav;
-    auto u32 = [&wav](quint32 v) { char b[4]; qToLittleEndian(v, b); wav.append(b, 4); };
-    auto u16 = [&wav](quint16 v) { char b[2]; qToLittleEndian(v, b); wav.append(b, 2); };
-    wav.append("RIFF");
-    u32(36 + dataBytes);
-    wav.append("WAVEfmt ");
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(static_cast<quint32>(rate));
-    u32(static_cast<quint32>(rate * 2));
-    u16(2);
-    u16(16);
-    wav.append("data");
-    u32(dataBytes);
-    for (const auto& s : sections) {
-        for (qint64 i = 0; i < qint64(s.first) * rate; ++i)
-            u16(static_cast<quint16>(static_cast<qint16>(6000 * std::sin(2 * M_PI * s.second * double(i) / rate))));
-    }
-    return wav;
-}
-
 bool write(const QString& folder, const QString& host)
 {
     const QString unit1 = host + QStringLiteral("tovikhost/unit1/");
     const QString unit2 = host + QStringLiteral("tovikhost/unit2/");
-    bool ok = writeFile(folder, QStringLiteral("tovikhost/webopen.txt"), "1\r\n");
-    ok &= writeFile(folder, QStringLiteral("tovikhost/webdir0.txt"),
+    bool ok = writeInto(folder, QStringLiteral("tovikhost/webopen.txt"), "1\r\n");
+    ok &= writeInto(folder, QStringLiteral("tovikhost/webdir0.txt"),
                     gbk::encode(QStringLiteral("<dirname>%1<diraddress>unit1/lessons.txt<end>\r\n"
                                                "<dirname>%2<diraddress>unit2/lessons.txt<end>\r\n")
                                     .arg(unit1Name(), unit2Name())));
@@ -85,42 +54,42 @@ bool write(const QString& folder, const QString& host)
     list1 += QStringLiteral("<backwave>%1hello-copy.wav<endbackwave>\r\n<backtext>%1hello-text.htm<endbacktext>\r\n")
                  .arg(unit1);
     list1 += QStringLiteral("<filename> Lesson 2 Numbers <waveaddress>no<end>\r\n") + point(unit1, 0, QStringLiteral("numbers.htm"));
-    ok &= writeFile(folder, QStringLiteral("tovikhost/unit1/lessons.txt"), gbk::encode(list1));
+    ok &= writeInto(folder, QStringLiteral("tovikhost/unit1/lessons.txt"), gbk::encode(list1));
 
     QString list2 = QStringLiteral("<filename>Lesson 3 Weather<waveaddress>%1weather.wav<end>\r\n").arg(unit2);
     const char* const weatherPages[] = {"weather1.htm", "weather2.htm", "weather3.htm"};
     for (int i = 0; i < 3; ++i)
         list2 += point(unit2, kWeatherPoints[i], QString::fromLatin1(weatherPages[i]));
-    ok &= writeFile(folder, QStringLiteral("tovikhost/unit2/lessons.txt"), gbk::encode(list2));
+    ok &= writeInto(folder, QStringLiteral("tovikhost/unit2/lessons.txt"), gbk::encode(list2));
 
-    const QByteArray hello = toneWav({{3, 440.0}, {3, 554.4}, {6, 659.3}});
-    ok &= writeFile(folder, QStringLiteral("tovikhost/unit1/hello.wav"), hello);
-    ok &= writeFile(folder, QStringLiteral("tovikhost/unit1/hello-copy.wav"), hello);
-    ok &= writeFile(folder, QStringLiteral("tovikhost/unit2/weather.wav"), toneWav({{5, 392.0}, {5, 493.9}, {5, 587.3}}));
+    const QByteArray hello = toneSectionsWav({{3, 440.0}, {3, 554.4}, {6, 659.3}});
+    ok &= writeInto(folder, QStringLiteral("tovikhost/unit1/hello.wav"), hello);
+    ok &= writeInto(folder, QStringLiteral("tovikhost/unit1/hello-copy.wav"), hello);
+    ok &= writeInto(folder, QStringLiteral("tovikhost/unit2/weather.wav"), toneSectionsWav({{5, 392.0}, {5, 493.9}, {5, 587.3}}));
 
-    ok &= writeFile(folder, QStringLiteral("tovikhost/unit1/hello1.htm"),
+    ok &= writeInto(folder, QStringLiteral("tovikhost/unit1/hello1.htm"),
                     page(QStringLiteral("Page 1: Hello!"), QStringLiteral("Hello! My name is Li Lei."),
                          QStringLiteral("你好！我叫李雷。")));
-    ok &= writeFile(folder, QStringLiteral("tovikhost/unit1/hello2.htm"),
+    ok &= writeInto(folder, QStringLiteral("tovikhost/unit1/hello2.htm"),
                     page(QStringLiteral("Page 2: Nice to meet you"), QStringLiteral("Nice to meet you, Han Meimei."),
                          QStringLiteral("很高兴见到你，韩梅梅。")));
-    ok &= writeFile(folder, QStringLiteral("tovikhost/unit1/hello3.htm"),
+    ok &= writeInto(folder, QStringLiteral("tovikhost/unit1/hello3.htm"),
                     page(QStringLiteral("Page 3: Goodbye"), QStringLiteral("See you tomorrow!"),
                          QStringLiteral("明天见！")));
-    ok &= writeFile(folder, QStringLiteral("tovikhost/unit1/hello-text.htm"),
+    ok &= writeInto(folder, QStringLiteral("tovikhost/unit1/hello-text.htm"),
                     page(QStringLiteral("Lesson 1: the whole text"),
                          QStringLiteral("Hello! My name is Li Lei. Nice to meet you, Han Meimei. See you tomorrow!"),
                          QStringLiteral("你好！我叫李雷。很高兴见到你，韩梅梅。明天见！")));
-    ok &= writeFile(folder, QStringLiteral("tovikhost/unit1/numbers.htm"),
+    ok &= writeInto(folder, QStringLiteral("tovikhost/unit1/numbers.htm"),
                     page(QStringLiteral("Lesson 2: Numbers"), QStringLiteral("One, two, three, four, five."),
                          QStringLiteral("一、二、三、四、五。")));
-    ok &= writeFile(folder, QStringLiteral("tovikhost/unit2/weather1.htm"),
+    ok &= writeInto(folder, QStringLiteral("tovikhost/unit2/weather1.htm"),
                     page(QStringLiteral("Page 1: Sunny"), QStringLiteral("It is sunny today."),
                          QStringLiteral("今天是晴天。")));
-    ok &= writeFile(folder, QStringLiteral("tovikhost/unit2/weather2.htm"),
+    ok &= writeInto(folder, QStringLiteral("tovikhost/unit2/weather2.htm"),
                     page(QStringLiteral("Page 2: Rainy"), QStringLiteral("It will rain tomorrow."),
                          QStringLiteral("明天会下雨。")));
-    ok &= writeFile(folder, QStringLiteral("tovikhost/unit2/weather3.htm"),
+    ok &= writeInto(folder, QStringLiteral("tovikhost/unit2/weather3.htm"),
                     page(QStringLiteral("Page 3: Windy"), QStringLiteral("Take your umbrella, it is windy."),
                          QStringLiteral("带上雨伞，风很大。")));
     return ok;

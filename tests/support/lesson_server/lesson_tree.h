@@ -10,8 +10,6 @@
 //                      "Lesson 2 Numbers": no audio, one page.
 //   unit2/lessons.txt  "Lesson 3 Weather": weather.wav (15 s), pages at 0, 5000, 10000 ms.
 
-#include <QByteArray>
-#include <QList>
 #include <QString>
 
 namespace lessontree {
@@ -28,8 +26,5 @@ QString unit2Name();
 // Writes the tree below `folder` for a server at `host` ("http://127.0.0.1:<port>/").
 // False when a file cannot be written.
 bool write(const QString& folder, const QString& host);
-
-// A mono 16-bit WAV of tones, one (seconds, hertz) pair after another.
-QByteArray toneWav(const QList<QPair<int, double>>& sections, int rate = 8000);
 
 }  // namespace lessontree
