@@ -1,11 +1,32 @@
 #include "classroom/frm_wave.h"
+#include "platform/http.h"
+#include "platform/mpv/mpv_player.h"
+#include "platform/runtime/settings.h"
+#include "platform/webengine/webengine_browser.h"
+#include "platform/webengine/webengine_setup.h"
 #include "shared/tool_main.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {
-    ToolMain tool(argc, argv, Frm_wave::toolIdentity());
+    ToolMain tool(argc, argv, Frm_wave::toolIdentity(), prepareWebEngine);
     if (!tool.checkStart())
         return ToolMain::kRefused;
-    Frm_wave window(tool.frame(), tool.adapters());
-    return tool.exec(window);
+    // Hidden by its own menu, the window is still the program: only the exit question ends it.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    ToolAdapters adapters = tool.adapters();
+    IHttp& http = adapters.http;
+    adapters.makePlayer = mpvPlayerFactory([&http](const QString& url) -> std::optional<QByteArray> {
+        FetchResult r = http.get(url, FetchKind::Text);
+        if (!r.ok)
+            return std::nullopt;
+        return r.body;
+    });
+    const QString home = tool.settings().get(Setting::HomePage);
+    adapters.makeBrowser = [home] { return std::make_unique<WebEngineBrowser>(home); };
+
+    Frm_wave window(tool.frame(), adapters);
+    return tool.exec(window, window.Form_Load());
 }

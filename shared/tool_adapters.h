@@ -3,6 +3,7 @@
 // ones (ToolMain), tests make fakes. A tool that plays or browses also gets the factory
 // of its player or browser; the others leave them empty.
 
+#include "platform/background_work.h"
 #include "platform/player.h"
 #include "platform/runtime/program_folder.h"
 
@@ -28,6 +29,7 @@ struct ToolAdapters {
     IRandom& random;
     const ProgramSignatureCheck& signature;
     const Settings& settings;
+    IBackgroundWork& background;  // for the fetches that must not hold up a window
     ProgramFolder folder;
     PlayerFactory makePlayer = {};
     BrowserFactory makeBrowser = {};

@@ -33,7 +33,7 @@ bool ToolMain::checkStart() { return frame_.checkStart(); }
 
 ToolAdapters ToolMain::adapters()
 {
-    return {http_, shell_, dialogs_, clock_, random_, signature_, settings_, frame_.folder()};
+    return {http_, shell_, dialogs_, clock_, random_, signature_, settings_, background_, frame_.folder()};
 }
 
 int ToolMain::exec(ToolWindow& window, bool announce)

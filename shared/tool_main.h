@@ -15,6 +15,7 @@
 // the ver file and the run file "1", shows the window, and writes the run file "0"
 // however the event loop ends (the exit question, the end of the session, a signal).
 
+#include "platform/background_work.h"
 #include "platform/clock.h"
 #include "platform/curl/curl_http.h"
 #include "platform/random.h"
@@ -69,4 +70,6 @@ private:
     SystemClock clock_;
     ClockSeededRandom random_;
     ProgramSignatureCheck signature_;
+    // Last, so that it ends first and its fetches end while the fetcher still exists.
+    ThreadWork background_;
 };

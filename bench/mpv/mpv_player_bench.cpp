@@ -2,7 +2,7 @@
 // playback past the seek target; through the player and through a bare libmpv handle with
 // the same options (null audio).
 #include "platform/mpv/mpv_player.h"
-#include "tests/platform/mpv/tone_wav.h"
+#include "tests/support/tone_wav.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -2,9 +2,11 @@
 // window's tests check its own), and each tool refuses to start in its own words.
 #include "classroom/frm_wave.h"
 #include "fetch/frm_down.h"
+#include "platform/fake/fake_browser.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
 #include "platform/fake/fake_http.h"
+#include "platform/fake/fake_player.h"
 #include "platform/fake/fake_shell.h"
 #include "platform/signature/program_signature.h"
 #include "players/frm_shaper.h"
@@ -30,6 +32,11 @@ TEST(ProgramWindows, TitlesAsTheProgramsShowThem)
     ToolFakes t(tmp.folder());
     std::list<std::unique_ptr<ToolFrame>> frames;
     auto frame = [&](const ToolIdentity& id) -> ToolFrame& { return *frames.emplace_back(t.frame(id)); };
+    // The classroom plays and browses.
+    FakePlayerFactory players;
+    ToolAdapters classroom = t.adapters();
+    classroom.makePlayer = players.function();
+    classroom.makeBrowser = [] { return std::make_unique<FakeBrowser>(); };
 
     struct Case {
         std::unique_ptr<QWidget> window;
@@ -38,7 +45,7 @@ TEST(ProgramWindows, TitlesAsTheProgramsShowThem)
     Case cases[] = {
         {std::make_unique<Frm_updata>(frame(Frm_updata::toolIdentity()), t.adapters()), "Upgrix(VER1.03)"},
         {std::make_unique<Frm_down>(frame(Frm_down::toolIdentity()), t.adapters()), "Fetchora(VER1.04)"},
-        {std::make_unique<Frm_wave>(frame(Frm_wave::toolIdentity()), t.adapters()), "Classura(VER1.06)"},
+        {std::make_unique<Frm_wave>(frame(Frm_wave::toolIdentity()), classroom), "Classura(VER1.06)"},
         {std::make_unique<frm_shaper>(frame(frm_shaper::toolIdentity()), t.adapters()), "Telvora(VER1.01)"},
         {std::make_unique<Frm_vedio>(frame(Frm_vedio::toolIdentity()), t.adapters()), "Vistora(VER1.01)"},
         {std::make_unique<Form1>(t.dialogs, t.random), "Tovik之区位码查看器"},

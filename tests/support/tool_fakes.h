@@ -3,6 +3,7 @@
 // lock folder; `httpInUse` puts another fetcher (a real one against the loopback server)
 // in place of the fake.
 
+#include "platform/fake/fake_background_work.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
 #include "platform/fake/fake_http.h"
@@ -29,6 +30,7 @@ struct ToolFakes {
     FakeClock clock;
     FakeRandom random;
     Settings settings;
+    FakeBackgroundWork background;
     IHttp& usedHttp;
     // Made with the first adapters, so that the test's settings (the publisher key) count.
     std::unique_ptr<ProgramSignatureCheck> signature;
@@ -37,7 +39,7 @@ struct ToolFakes {
     {
         if (!signature)
             signature = std::make_unique<ProgramSignatureCheck>(usedHttp, settings);
-        return {usedHttp, shell, dialogs, clock, random, *signature, settings, folder};
+        return {usedHttp, shell, dialogs, clock, random, *signature, settings, background, folder};
     }
     std::unique_ptr<ToolFrame> frame(const ToolIdentity& id)
     {

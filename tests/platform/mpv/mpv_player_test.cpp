@@ -2,8 +2,8 @@
 #include "platform/curl/curl_http.h"
 #include "platform/mpv/mpv_player.h"
 #include "tests/platform/mpv/player_contract.h"
-#include "tests/platform/mpv/tone_wav.h"
 #include "tests/support/loopback/loopback_server.h"
+#include "tests/support/tone_wav.h"
 
 #include <QProcess>
 #include <QSemaphore>

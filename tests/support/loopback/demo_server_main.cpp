@@ -1,12 +1,10 @@
 // tovik_demo_server <folder> [port]: serves a folder on 127.0.0.1 (port 8765 unless
 // given, the default update server address of the programs) until it is interrupted.
+#include "tests/support/loopback/end_signals.h"
 #include "tests/support/loopback/loopback_server.h"
 
 #include <QDir>
 #include <QTextStream>
-
-#include <csignal>
-#include <pthread.h>
 
 int main(int argc, char** argv)
 {
@@ -28,12 +26,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    // The serving threads inherit this mask, so the signals reach sigwait below.
-    sigset_t endSignals;
-    sigemptyset(&endSignals);
-    sigaddset(&endSignals, SIGINT);
-    sigaddset(&endSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+    EndSignals endSignals;  // before the serving threads start
 
     LoopbackServer server(folder);
     QString error;
@@ -42,8 +35,7 @@ int main(int argc, char** argv)
         return 1;
     }
     out << "serving " << folder << " at " << server.url() << " (Ctrl+C ends)" << Qt::endl;
-    int received = 0;
-    sigwait(&endSignals, &received);
+    endSignals.wait();
     server.stop();
     return 0;
 }

@@ -1,0 +1,21 @@
+#include "platform/fake/fake_background_work.h"
+
+void FakeBackgroundWork::run(QObject* receiver, std::function<void()> work, std::function<void()> done)
+{
+    jobs_.push_back({receiver, std::move(work), std::move(done)});
+}
+
+void FakeBackgroundWork::finishAll()
+{
+    std::deque<Job> now;
+    now.swap(jobs_);
+    for (Job& job : now) {
+        try {
+            job.work();
+        } catch (...) {
+            // As on a worker thread: the result stays as it was made.
+        }
+        if (job.receiver)
+            job.done();
+    }
+}

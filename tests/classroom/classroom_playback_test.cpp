@@ -1,0 +1,256 @@
+// Playing a lesson: opening it, the player menus, the playback timer with its time bar,
+// progress, pages and repeat, and seeking by a click on the bar.
+#include "platform/widgets/position_bar.h"
+#include "platform/widgets/twips.h"
+#include "tests/classroom/classroom_rig.h"
+
+#include <QSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kAudio = QStringLiteral("http://a.test/lesson.mp3");
+
+// A rig with one directory "Unit 1" whose list is `list`, opened.
+struct PlaybackRig : ClassroomRig {
+    explicit PlaybackRig(const QString& list) { openList(list); }
+
+    // Opens lesson `row` and lets its clip load with this length.
+    void play(int row, qint64 length)
+    {
+        openLesson(row);
+        player().finishLoading(length);
+    }
+    void tickAt(qint64 position)
+    {
+        player().pos = position;
+        playback().Timer1_Timer();
+    }
+    // A real left click on the bar, `px` pixels right of its left end.
+    void clickBar(int px)
+    {
+        QTest::mouseClick(window->timeBar, Qt::LeftButton, {}, QPoint(px, 5));
+    }
+    QStringList navigations() const
+    {
+        QStringList out;
+        for (const QString& call : browsers.at(0)->calls) {
+            if (call.startsWith(QStringLiteral("navigate ")))
+                out << call.mid(9);
+        }
+        return out;
+    }
+};
+
+// The bar example: points at 0, 10000 and 20000 ms.
+QString timedLesson(const QString& name = QStringLiteral("Timed"), const QString& audio = kAudio)
+{
+    return ClassroomRig::lesson(name, audio,
+                                ClassroomRig::point(0, QStringLiteral("p1.htm")) + ClassroomRig::point(10000, QStringLiteral("p2.htm")) +
+                                    ClassroomRig::point(20000, QStringLiteral("p3.htm")));
+}
+
+TEST(LessonPlayback, OpeningALessonPlaysItsAudioAndShowsItsFirstPage)
+{
+    PlaybackRig r(timedLesson());
+    r.window->showView(ClassroomView::Lessons);
+    r.openLesson(1);
+    EXPECT_EQ(r.player().calls, (QStringList{"seek 0", "stop", "setSource " + kAudio, "seek 0", "play"}));
+    EXPECT_EQ(r.playback().web_WAVEstate(), LessonPlayback::kAudioLoaded);
+    EXPECT_EQ(r.playback().web_FILEnow(), 1);
+    EXPECT_FALSE(r.playback().web_ENDstored());
+    EXPECT_FALSE(r.playback().web_BARpainted());
+    EXPECT_EQ(r.window->windowTitle(), QStringLiteral("Classura(VER1.06)----Unit 1----Timed"));
+    EXPECT_EQ(r.window->view(), ClassroomView::Browser);
+    EXPECT_EQ(r.navigations(), QStringList{"p1.htm"});
+}
+
+TEST(LessonPlayback, ALessonWithoutAudioLeavesThePlayerStoppedOnItsOldClip)
+{
+    PlaybackRig r(timedLesson() + ClassroomRig::lesson(QStringLiteral("Silent"), QStringLiteral("no")));
+    r.play(1, 40000);
+    r.player().calls.clear();
+    r.openLesson(2);
+    EXPECT_EQ(r.player().calls, (QStringList{"seek 0", "stop"}));
+    EXPECT_EQ(r.player().src, kAudio);
+    EXPECT_EQ(r.playback().web_FILEnow(), 2);
+    EXPECT_EQ(r.playback().web_WAVEstate(), LessonPlayback::kAudioLoaded);
+    EXPECT_EQ(r.window->view(), ClassroomView::Text);  // no time points
+}
+
+TEST(LessonPlayback, ABlankNameCellOpensNothing)
+{
+    PlaybackRig r(timedLesson());
+    r.openLesson(2);
+    EXPECT_EQ(r.dialogs().messages(), QStringList{"没有选择文件!"});
+    EXPECT_TRUE(r.player().calls.isEmpty());
+    r.window->webGrid_file->setRow(1);
+    r.window->webGrid_file->setCol(1);
+    r.window->webGrid_file_DblClick();  // not the name column
+    EXPECT_TRUE(r.player().calls.isEmpty());
+}
+
+TEST(LessonPlayback, PlayerMenusActOnlyOnceALessonsAudioIsLoaded)
+{
+    PlaybackRig r(ClassroomRig::lesson(QStringLiteral("Silent"), QStringLiteral("no")) + timedLesson());
+    r.openLesson(1);
+    r.player().calls.clear();
+    for (QAction* item : {r.window->menu_play, r.window->menu_pause, r.window->menu_resume, r.window->menu_stop})
+        item->trigger();
+    EXPECT_TRUE(r.player().calls.isEmpty());
+
+    r.play(2, 40000);
+    r.tickAt(20000);
+    EXPECT_EQ(r.window->Slider1->value(), 50);
+    r.player().calls.clear();
+    r.window->menu_pause->trigger();
+    r.window->menu_resume->trigger();
+    r.window->menu_play->trigger();
+    r.window->menu_stop->trigger();
+    EXPECT_EQ(r.player().calls, (QStringList{"pause", "play", "seek 0", "play", "stop"}));
+    EXPECT_EQ(r.window->Slider1->value(), 0);
+}
+
+TEST(LessonPlayback, TheBarIsPaintedOnceTheClipsLengthIsKnown)
+{
+    PlaybackRig r(timedLesson());
+    r.openLesson(1);
+    r.tickAt(0);  // length unknown: nothing yet
+    EXPECT_FALSE(r.playback().web_ENDstored());
+    EXPECT_FALSE(r.playback().web_BARpainted());
+
+    r.player().finishLoading(40000);
+    r.tickAt(0);
+    EXPECT_TRUE(r.playback().web_ENDstored());
+    EXPECT_TRUE(r.playback().web_BARpainted());
+    EXPECT_EQ(r.window->web_FILErec().at(1).point(4).time, 40000);
+
+    // 150, 150 and 300 pixels: black, blue, yellow.
+    const QVector<PositionBar::Span> spans = r.window->timeBar->spans();
+    ASSERT_GE(spans.size(), 3);
+    const QVector<PositionBar::Span> bar = spans.mid(spans.size() - 3);
+    EXPECT_EQ(bar[0].color, QColor(0, 0, 0));
+    EXPECT_EQ(bar[1].color, QColor(0, 0, 255));
+    EXPECT_EQ(bar[2].color, QColor(255, 255, 0));
+    const int widths[] = {150, 150, 300};
+    int left = 0;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(twips::toPixels(bar[i].fromX), left) << i;
+        EXPECT_EQ(twips::toPixels(bar[i].toX) - twips::toPixels(bar[i].fromX), widths[i]) << i;
+        left += widths[i];
+    }
+    const QImage image = r.window->timeBar->grab().toImage();
+    EXPECT_EQ(QColor(image.pixel(75, 5)), QColor(0, 0, 0));
+    EXPECT_EQ(QColor(image.pixel(225, 5)), QColor(0, 0, 255));
+    EXPECT_EQ(QColor(image.pixel(450, 5)), QColor(255, 255, 0));
+
+    // Painted once: later ticks add nothing.
+    const qsizetype painted = r.window->timeBar->spans().size();
+    r.tickAt(5000);
+    EXPECT_EQ(r.window->timeBar->spans().size(), painted);
+}
+
+TEST(LessonPlayback, PagesSwitchWithin180MillisecondsOfTheirPoints)
+{
+    PlaybackRig r(timedLesson());
+    r.play(1, 40000);
+    r.window->showView(ClassroomView::Lessons);
+    r.browsers.at(0)->calls.clear();
+
+    r.tickAt(9800);  // 200 ms before point 2
+    EXPECT_TRUE(r.navigations().isEmpty());
+    EXPECT_EQ(r.window->view(), ClassroomView::Lessons);
+    r.tickAt(9850);
+    EXPECT_EQ(r.navigations(), QStringList{"p2.htm"});
+    EXPECT_EQ(r.window->view(), ClassroomView::Browser);
+    r.tickAt(20170);
+    EXPECT_EQ(r.navigations(), (QStringList{"p2.htm", "p3.htm"}));
+    EXPECT_EQ(r.window->Slider1->value(), 50);
+}
+
+TEST(LessonPlayback, AShortClipGetsNoBarAndNoRepeatButFollowsItsPages)
+{
+    PlaybackRig r(timedLesson() + ClassroomRig::lesson(QStringLiteral("Short"), kAudio,
+                                                       ClassroomRig::point(0, QStringLiteral("s1.htm")) +
+                                                           ClassroomRig::point(4000, QStringLiteral("s2.htm"))));
+    // The first lesson's bar is painted; the short one must not use it.
+    r.play(1, 40000);
+    r.tickAt(0);
+    ASSERT_FALSE(r.playback().web_BARseg().isEmpty());
+
+    r.play(2, 8000);
+    r.tickAt(4100);
+    EXPECT_FALSE(r.playback().web_ENDstored());
+    EXPECT_FALSE(r.playback().web_BARpainted());
+    EXPECT_TRUE(r.playback().web_BARseg().isEmpty());
+    EXPECT_EQ(r.navigations().last(), QStringLiteral("s2.htm"));
+    EXPECT_EQ(r.window->Slider1->value(), 51);
+
+    r.player().calls.clear();
+    r.tickAt(7900);  // near the end: no repeat
+    r.clickBar(100);  // no bar of this lesson: no seek
+    EXPECT_TRUE(r.player().calls.isEmpty());
+}
+
+TEST(LessonPlayback, ALongClipStartsAgainHalfASecondBeforeItsEnd)
+{
+    PlaybackRig r(ClassroomRig::lesson(QStringLiteral("Plain"), kAudio));
+    r.play(1, 60000);
+    r.player().calls.clear();
+    r.tickAt(59499);
+    EXPECT_TRUE(r.player().calls.isEmpty());
+    r.tickAt(59500);
+    EXPECT_EQ(r.player().calls, (QStringList{"seek 1", "play"}));
+}
+
+TEST(LessonPlayback, AClickOnTheBarOfALessonWithoutPointsSeeksInProportion)
+{
+    PlaybackRig r(ClassroomRig::lesson(QStringLiteral("Plain"), kAudio));
+    r.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(r.window.get()));
+    r.play(1, 90000);
+    r.player().calls.clear();
+    r.clickBar(10);  // 150 twips right of B on a 9000-twip browser
+    EXPECT_EQ(r.player().calls, QStringList{"seek 1500"});
+
+    // The right button, and a click before a lesson's audio, do nothing.
+    r.player().calls.clear();
+    QTest::mouseClick(r.window->timeBar, Qt::RightButton, {}, QPoint(10, 5));
+    EXPECT_TRUE(r.player().calls.isEmpty());
+}
+
+TEST(LessonPlayback, AClickInsideASegmentSeeksToItsPointAndShowsItsPage)
+{
+    PlaybackRig r(timedLesson());
+    r.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(r.window.get()));
+    r.play(1, 40000);
+    r.tickAt(0);
+    r.window->showView(ClassroomView::Lessons);
+    r.player().calls.clear();
+    r.browsers.at(0)->calls.clear();
+
+    r.clickBar(200);  // segment 2 lies from 150 to 300 pixels
+    EXPECT_EQ(r.player().calls, QStringList{"seek 10000"});
+    EXPECT_EQ(r.navigations(), QStringList{"p2.htm"});
+    EXPECT_EQ(r.window->view(), ClassroomView::Browser);
+
+    // On a boundary no segment holds the click: the clip's end, with no page to show.
+    r.player().calls.clear();
+    r.clickBar(150);
+    EXPECT_EQ(r.player().calls, QStringList{"seek 40000"});
+    EXPECT_EQ(r.navigations(), QStringList{"p2.htm"});
+}
+
+TEST(LessonPlayback, NoSeekWithoutABrowserWidth)
+{
+    PlaybackRig r(ClassroomRig::lesson(QStringLiteral("Plain"), kAudio));
+    r.play(1, 90000);
+    r.window->applyLayout(400, 9000);  // the browser is 0 twips wide
+    r.player().calls.clear();
+    r.playback().Form_MouseDown(Qt::LeftButton, 200, 400);
+    EXPECT_TRUE(r.player().calls.isEmpty());
+}
+
+}  // namespace
