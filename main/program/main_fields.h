@@ -82,4 +82,8 @@ struct MainFields {
     qint32 vorezu_START = 0, vorezu_END = 0;
     bool ab_REPEAT = false;
     qint32 ab_START = 0, ab_END = 0;
+
+    // Seconds the play list's current entry has not got going; every start of a list
+    // entry sets it back to 0.
+    qint16 stall_TICKS = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "main/browse/address_bar.h"
 #include "main/browse/address_routes.h"
+#include "main/browse/list_panel.h"
+#include "main/browse/list_panel_routes.h"
 #include "main/dictionary/dictionary_store.h"
 #include "main/follow/transport_control.h"
 #include "main/layout/main_layout.h"
@@ -57,6 +59,7 @@ Frm_netplay::Frm_netplay(const MainAdapters& adapters, IPlayer& player, IBrowser
     readers_ = std::make_unique<Readers>(m, *address_);
     voice_ = std::make_unique<VoiceSettings>(m, *readers_, *layout_, *address_);
     reading_ = std::make_unique<ReadingAloud>(m, *readers_, *layout_, *address_, *transport_, *dictionary_);
+    list_ = std::make_unique<ListPanel>(m, *layout_, *readers_, *transport_);
     tray_ = std::make_unique<TrayAndLevel>(m);
     shutdown_ = std::make_unique<Shutdown>(m, *readers_, [this] { endAtOnce(); });
     tools_ = std::make_unique<ToolsMenu>(ui_.menus.menu_toviktool,
@@ -71,6 +74,7 @@ Frm_netplay::Frm_netplay(const MainAdapters& adapters, IPlayer& player, IBrowser
     connectWindowCommands();
     connectAddressBar(this, ui_, browser, *address_);
     connectReading(this, ui_, *reading_, *readers_, *voice_);
+    connectListPanel(this, ui_, *list_);
     connectTextBox(this, ui_, *textBox_, *layout_);
     connectMenuPages(this, ui_, *pages_);
     // The work timers Timer1..Timer5 belong to the reading and follow-along subsystems, which

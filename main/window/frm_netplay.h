@@ -13,6 +13,7 @@ class AddressBar;
 class DictionaryStore;
 class ErrorReporter;
 class FormLoad;
+class ListPanel;
 class MainLayout;
 class MenuPages;
 class ProgramSignatureCheck;
@@ -47,6 +48,7 @@ public:
     MainControls& controls() { return ui_; }
     MainLayout& layout() { return *layout_; }
     AddressBar& addressBar() { return *address_; }
+    ListPanel& listPanel() { return *list_; }
     TransportControl& transport() { return *transport_; }
     Readers& readers() { return *readers_; }
     VoiceSettings& voiceSettings() { return *voice_; }
@@ -81,6 +83,7 @@ private:
     std::unique_ptr<Readers> readers_;
     std::unique_ptr<VoiceSettings> voice_;
     std::unique_ptr<ReadingAloud> reading_;
+    std::unique_ptr<ListPanel> list_;
     std::unique_ptr<TrayAndLevel> tray_;
     std::unique_ptr<Shutdown> shutdown_;
     std::unique_ptr<ToolsMenu> tools_;

@@ -1,0 +1,70 @@
+#pragma once
+// The list panel on fakes, without the rest of the main window: both readers made, the
+// list shown in its layout, and helpers that click rows on the list's viewport as a
+// learner does.
+
+#include "main/browse/list_panel.h"
+#include "main/browse/list_panel_routes.h"
+#include "tests/main/subsystem_fixture.h"
+
+#include <QListWidget>
+#include <QTest>
+#include <memory>
+
+// Rows of the list clicked on its viewport; ctrl-clicks toggle a row's selection.
+inline void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                     Qt::MouseButton button = Qt::LeftButton)
+{
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), button, modifiers, list->visualItemRect(item).center());
+}
+
+inline void ctrlClickRows(QListWidget* list, std::initializer_list<int> rows)
+{
+    for (int row : rows)
+        clickRow(list, row, Qt::ControlModifier);
+}
+
+inline QList<int> selectedRows(const QListWidget* list)
+{
+    QList<int> rows;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->isSelected())
+            rows << i;
+    }
+    return rows;
+}
+
+struct ListWindow : SubsystemFixture {
+    std::unique_ptr<ListPanel> panel_;
+
+    // `net` is the context the panel works in (a test may give one with other adapters).
+    explicit ListWindow(MainContext* net = nullptr)
+    {
+        readers.make();
+        g_.tts_OK = true;
+        panel_ = std::make_unique<ListPanel>(net ? *net : m_, layout, readers, transport);
+        connectListPanel(&window, ui_, *panel_);
+        layout.net_setREAL(3);
+        window.show();
+    }
+
+    ListPanel& panel() { return *panel_; }
+    QListWidget* list() { return ui_.List_file; }
+    const MainMenus& menus() { return ui_.menus; }
+    void fill(const QStringList& entries)
+    {
+        list()->clear();
+        list()->addItems(entries);
+    }
+    QStringList entries()
+    {
+        QStringList all;
+        for (int i = 0; i < list()->count(); ++i)
+            all << list()->item(i)->text();
+        return all;
+    }
+    FakeVoice& eVoice() { return *voices.made.at(0); }
+    FakeVoice& cnVoice() { return *voices.made.at(1); }
+};
