@@ -37,13 +37,24 @@ inline QList<int> selectedRows(const QListWidget* list)
 }
 
 struct ListWindow : SubsystemFixture {
+    std::unique_ptr<ErrorReporter> netReporter;
+    std::unique_ptr<MainContext> net;
     std::unique_ptr<ListPanel> panel_;
 
-    // `net` is the context the panel works in (a test may give one with other adapters).
-    explicit ListWindow(MainContext* net = nullptr)
+    // The panel fetches with `http` and asks `boxes` when given (a real fetch against a
+    // server, dialogs that watch when each box comes); otherwise with the fakes.
+    explicit ListWindow(IHttp* http = nullptr, IDialogs* boxes = nullptr)
     {
         readers.make();
         g_.tts_OK = true;
+        if (http) {
+            const MainAdapters a = adapters();
+            IDialogs& d = boxes ? *boxes : a.dialogs;
+            netReporter = std::make_unique<ErrorReporter>(d, [this](const QString& text) { window.setWindowTitle(text); });
+            net = std::make_unique<MainContext>(MainAdapters{a.voices, *http, d, a.shell, a.clock, a.random, a.settings,
+                                                             a.folder, a.lockFolder, a.screenSize, a.end},
+                                                player, browser, g_, f_, ui_, window, *netReporter);
+        }
         panel_ = std::make_unique<ListPanel>(net ? *net : m_, layout, readers, transport);
         connectListPanel(&window, ui_, *panel_);
         layout.net_setREAL(3);
