@@ -73,6 +73,8 @@ qint64 routeNumber(const QString& target, QLatin1String prefix)
     return ok && n >= 0 ? n : -1;
 }
 
+constexpr qint64 kLongestTone = 600;  // seconds
+
 }  // namespace
 
 LoopbackServer::LoopbackServer(QString root) : root_(std::move(root)) {}
@@ -273,6 +275,13 @@ void LoopbackServer::respond(int fd, const QString& target)
         sendLiveWav(fd);
         return;
     }
+    if (starts("/_tone/") && target.endsWith(QLatin1String(".wav"))) {
+        const qint64 seconds = routeNumber(target.chopped(4), QLatin1String("/_tone/"));
+        if (seconds >= 0 && seconds <= kLongestTone) {
+            sendTone(fd, seconds);
+            return;
+        }
+    }
     if (starts("/_status/")) {
         const qint64 code = routeNumber(target, QLatin1String("/_status/"));
         const QByteArray body = "status " + QByteArray::number(code) + '\n';
@@ -362,6 +371,34 @@ void LoopbackServer::sendLiveWav(int fd)
         if (!sendAll(fd, wav))
             return;
     }
+}
+
+void LoopbackServer::sendTone(int fd, qint64 seconds)
+{
+    constexpr int kRate = 8000;
+    const qint64 samples = seconds * kRate;
+    const double pitch = 200.0 + 20.0 * static_cast<double>(seconds);
+    QByteArray wav;
+    auto put = [&wav](auto value) {
+        char bytes[sizeof value];
+        qToLittleEndian(value, bytes);
+        wav.append(bytes, sizeof value);
+    };
+    wav += "RIFF";
+    put(quint32(36 + samples * 2));
+    wav += "WAVEfmt ";
+    put(quint32(16));
+    put(quint16(1));  // PCM
+    put(quint16(1));  // mono
+    put(quint32(kRate));
+    put(quint32(kRate * 2));
+    put(quint16(2));
+    put(quint16(16));
+    wav += "data";
+    put(quint32(samples * 2));
+    for (qint64 i = 0; i < samples; ++i)
+        put(static_cast<qint16>(8000 * std::sin(2 * M_PI * pitch * static_cast<double>(i) / kRate)));
+    sendAll(fd, head(200, "OK", {"Content-Type: audio/wav", "Content-Length: " + QByteArray::number(wav.size())}) + wav);
 }
 
 void LoopbackServer::sendFile(int fd, const QString& path)

@@ -14,6 +14,8 @@
 //   /_live.wav            an endless WAV tone (8 kHz, mono, 16-bit) without a Content-Length,
 //                         sent a little ahead and then at twice the speed it plays, for as
 //                         long as the client reads and the server runs
+//   /_tone/<n>.wav        a WAV tone of n seconds (at most 600) with its Content-Length, whose
+//                         pitch rises with n (200 + 20 n Hz), for play lists tried by hand
 //   /_redirect/<k>/<path> k redirects in a row, the last one to /<path>
 //   /_goto?<address>      one redirect to the address as written
 
@@ -68,6 +70,7 @@ private:
     void respond(int fd, const QString& target);
     void sendFile(int fd, const QString& path);
     void sendLiveWav(int fd);
+    void sendTone(int fd, qint64 seconds);
     bool pause(std::chrono::milliseconds interval);
     void reapWorkers(bool all);
 
