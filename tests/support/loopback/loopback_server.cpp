@@ -74,6 +74,40 @@ qint64 routeNumber(const QString& target, QLatin1String prefix)
 }
 
 constexpr qint64 kLongestTone = 600;  // seconds
+constexpr int kWavRate = 8000;
+
+template <class T>
+void putLittleEndian(QByteArray& bytes, T value)
+{
+    char raw[sizeof value];
+    qToLittleEndian(value, raw);
+    bytes.append(raw, sizeof value);
+}
+
+// The header of a mono 16-bit PCM WAV at kWavRate with `dataBytes` of samples.
+QByteArray wavHeader(quint32 dataBytes)
+{
+    QByteArray wav = "RIFF";
+    putLittleEndian(wav, dataBytes == 0xffffffff ? dataBytes : quint32(36 + dataBytes));
+    wav += "WAVEfmt ";
+    putLittleEndian(wav, quint32(16));
+    putLittleEndian(wav, quint16(1));  // PCM
+    putLittleEndian(wav, quint16(1));  // mono
+    putLittleEndian(wav, quint32(kWavRate));
+    putLittleEndian(wav, quint32(kWavRate * 2));
+    putLittleEndian(wav, quint16(2));
+    putLittleEndian(wav, quint16(16));
+    wav += "data";
+    putLittleEndian(wav, dataBytes);
+    return wav;
+}
+
+// Samples first .. first + count - 1 of a sine tone.
+void appendTone(QByteArray& wav, double pitch, qint64 first, qint64 count)
+{
+    for (qint64 i = first; i < first + count; ++i)
+        putLittleEndian(wav, static_cast<qint16>(8000 * std::sin(2 * M_PI * pitch * static_cast<double>(i) / kWavRate)));
+}
 
 }  // namespace
 
@@ -335,39 +369,19 @@ void LoopbackServer::respond(int fd, const QString& target)
 
 void LoopbackServer::sendLiveWav(int fd)
 {
-    constexpr int kRate = 8000;
     constexpr auto kStep = std::chrono::milliseconds(100);
-    constexpr int kStepSamples = kRate / 5;  // twice what plays in a step
-    QByteArray wav;
-    auto put = [&wav](auto value) {
-        char bytes[sizeof value];
-        qToLittleEndian(value, bytes);
-        wav.append(bytes, sizeof value);
-    };
+    constexpr int kStepSamples = kWavRate / 5;  // twice what plays in a step
     // A stream cannot know its sizes; streaming encoders write the largest number.
-    wav += "RIFF";
-    put(quint32(0xffffffff));
-    wav += "WAVEfmt ";
-    put(quint32(16));
-    put(quint16(1));  // PCM
-    put(quint16(1));  // mono
-    put(quint32(kRate));
-    put(quint32(kRate * 2));
-    put(quint16(2));
-    put(quint16(16));
-    wav += "data";
-    put(quint32(0xffffffff));
+    QByteArray wav = wavHeader(0xffffffff);
     qint64 sample = 0;
-    auto tone = [&](int count) {
-        for (int i = 0; i < count; ++i, ++sample)
-            put(static_cast<qint16>(8000 * std::sin(2 * M_PI * 440.0 * static_cast<double>(sample) / kRate)));
-    };
-    tone(kRate);  // a second ahead, so that playing starts at once
+    appendTone(wav, 440.0, sample, kWavRate);  // a second ahead, so that playing starts at once
+    sample += kWavRate;
     if (!sendAll(fd, head(200, "OK", {"Content-Type: audio/wav"}) + wav))
         return;
     while (pause(kStep)) {
         wav.clear();
-        tone(kStepSamples);
+        appendTone(wav, 440.0, sample, kStepSamples);
+        sample += kStepSamples;
         if (!sendAll(fd, wav))
             return;
     }
@@ -375,29 +389,9 @@ void LoopbackServer::sendLiveWav(int fd)
 
 void LoopbackServer::sendTone(int fd, qint64 seconds)
 {
-    constexpr int kRate = 8000;
-    const qint64 samples = seconds * kRate;
-    const double pitch = 200.0 + 20.0 * static_cast<double>(seconds);
-    QByteArray wav;
-    auto put = [&wav](auto value) {
-        char bytes[sizeof value];
-        qToLittleEndian(value, bytes);
-        wav.append(bytes, sizeof value);
-    };
-    wav += "RIFF";
-    put(quint32(36 + samples * 2));
-    wav += "WAVEfmt ";
-    put(quint32(16));
-    put(quint16(1));  // PCM
-    put(quint16(1));  // mono
-    put(quint32(kRate));
-    put(quint32(kRate * 2));
-    put(quint16(2));
-    put(quint16(16));
-    wav += "data";
-    put(quint32(samples * 2));
-    for (qint64 i = 0; i < samples; ++i)
-        put(static_cast<qint16>(8000 * std::sin(2 * M_PI * pitch * static_cast<double>(i) / kRate)));
+    const qint64 samples = seconds * kWavRate;
+    QByteArray wav = wavHeader(static_cast<quint32>(samples * 2));
+    appendTone(wav, 200.0 + 20.0 * static_cast<double>(seconds), 0, samples);
     sendAll(fd, head(200, "OK", {"Content-Type: audio/wav", "Content-Length: " + QByteArray::number(wav.size())}) + wav);
 }
 
