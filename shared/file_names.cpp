@@ -55,6 +55,8 @@ QString net_getFILEname_MAINmain(const QString& path)
     return path.mid(sep + 1, dot - sep - 1).toLower();
 }
 
+QString net_getFILEname_short(const QString& path) { return path.mid(lastSeparator(path) + 1).toLower(); }
+
 QString net_getFILEname_head(const QString& path)
 {
     const qsizetype sep = lastSeparator(path);

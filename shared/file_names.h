@@ -20,6 +20,10 @@ int net_getFILEtype(const QString& name, FileTypeTable table = FileTypeTable::St
 // empty text. Error 5 when there is no "." after the last separator.
 QString net_getFILEname_MAINmain(const QString& path);
 
+// The file name of a path or address: the text after the last "\" or "/" (the whole text
+// when there is neither), in lower case.
+QString net_getFILEname_short(const QString& path);
+
 // The path without the extension of its file name: cut at the first "." after the
 // last separator, case kept, so "Unit1.part2.mp3" pairs with "Unit1.txt" and a folder
 // with a dot in its name does not cut the path. Error 5 when the file name holds no ".".

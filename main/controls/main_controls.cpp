@@ -78,6 +78,8 @@ void buildBand(MainControls& ui, IPlayer& player)
     setPicture(ui.CMD_ABOUT2, picture::AboutStep1);
 
     ui.List_file = new QListWidget(c);
+    // Several entries may be selected: ctrl-click toggles one, shift-click extends.
+    ui.List_file->setSelectionMode(QAbstractItemView::ExtendedSelection);
     twips::place(*ui.List_file, 4560, 0, 10800, 1620);
     ui.List_file->hide();
 

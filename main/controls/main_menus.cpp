@@ -127,6 +127,7 @@ void buildMainMenus(MainMenus& m, QMainWindow& window)
     m.menu_i_hate_read_english = item(m.MENU_OTHER, QStringLiteral("我恨读英语"));
     m.menu_i_love_read_english = item(m.MENU_OTHER, QStringLiteral("我爱读英语"));
     m.menu_stdy_bind = item(m.MENU_OTHER, QStringLiteral("学习资源绑定器"));
+    // Disabled in the design, and nothing ever enables it.
     m.menu_download_played = item(m.MENU_OTHER, QStringLiteral("下载正在播放文件"));
     // Disabled in the design, and nothing ever enables it.
     m.menu_wave_class = item(m.MENU_OTHER, QStringLiteral("语音教室"));
@@ -182,4 +183,18 @@ void buildMainMenus(MainMenus& m, QMainWindow& window)
     m.pop_menu_open_song = item(m.pop_menu_cmd_open, QStringLiteral("打开歌曲列表"));
     m.pop_menu_open_netlist = item(m.pop_menu_cmd_open, QStringLiteral("打开网路列表"));
     m.pop_menu_open_keyword = item(m.pop_menu_cmd_open, QStringLiteral("打开关键字表"));
+
+    m.pop_menu = popup(window, QStringLiteral("pop_menu"));
+    m.pop_menu_play = item(m.pop_menu, QStringLiteral("播放此曲"));
+    m.pop_menu_playall = item(m.pop_menu, QStringLiteral("播放全部"));
+    m.pop_menu_playselect = item(m.pop_menu, QStringLiteral("播放选中"));
+    m.menu_circle = item(m.pop_menu, QStringLiteral("从此曲开始循环"));
+    m.pop_menu_selectall = item(m.pop_menu, QStringLiteral("全部选"));
+    m.pop_menu_selectno = item(m.pop_menu, QStringLiteral("全不选"));
+    m.pop_menu_selectaear = item(m.pop_menu, QStringLiteral("部分选"));
+    m.pop_menuin = item(m.pop_menu, QStringLiteral("导入"));
+    m.pop_menuouttonettext = item(m.pop_menu, QStringLiteral("导出到网络课文"));
+    m.pop_menuouttonetlist = item(m.pop_menu, QStringLiteral("导出到网络列表"));
+    m.menu_add_myhear = item(m.pop_menu, QStringLiteral("添加到我喜欢听的歌"));
+    m.pop_menu_downloandone = item(m.pop_menu, QStringLiteral("下载文件"));
 }

@@ -85,6 +85,12 @@ struct MainMenus {
     QMenu* pop_menu_cmd_open = nullptr;
     QAction *pop_menu_open_singer = nullptr, *pop_menu_open_song = nullptr, *pop_menu_open_netlist = nullptr,
             *pop_menu_open_keyword = nullptr;
+    // The list panel's menu.
+    QMenu* pop_menu = nullptr;
+    QAction *pop_menu_play = nullptr, *pop_menu_playall = nullptr, *pop_menu_playselect = nullptr,
+            *menu_circle = nullptr, *pop_menu_selectall = nullptr, *pop_menu_selectno = nullptr,
+            *pop_menu_selectaear = nullptr, *pop_menuin = nullptr, *pop_menuouttonettext = nullptr,
+            *pop_menuouttonetlist = nullptr, *menu_add_myhear = nullptr, *pop_menu_downloandone = nullptr;
 };
 
 // Makes the menus; the menu bar belongs to `window`, the pop-ups too.

@@ -104,4 +104,8 @@ struct MainFields {
     // The whole-text subtitle (1-based, 200 sentences; the entry after the last holds its end).
     std::array<sentence_LIST_REC, 202> sentence_LIST;
     qint16 char_COUNT = 0, word_COUNT = 0, sent_COUNT = 0;
+
+    // Seconds the play list's current entry has not got going; every start of a list
+    // entry sets it back to 0.
+    qint16 stall_TICKS = 0;
 };

@@ -16,6 +16,7 @@ class DictionaryWindows;
 class ErrorReporter;
 class FollowAlong;
 class FormLoad;
+class ListPanel;
 class MainLayout;
 class MenuPages;
 class ProgramSignatureCheck;
@@ -50,6 +51,7 @@ public:
     MainControls& controls() { return ui_; }
     MainLayout& layout() { return *layout_; }
     AddressBar& addressBar() { return *address_; }
+    ListPanel& listPanel() { return *list_; }
     TransportControl& transport() { return *transport_; }
     Readers& readers() { return *readers_; }
     VoiceSettings& voiceSettings() { return *voice_; }
@@ -89,6 +91,7 @@ private:
     std::unique_ptr<ReadingAloud> reading_;
     std::unique_ptr<FollowAlong> follow_;
     std::unique_ptr<DictionaryWindows> dictionaryWindows_;
+    std::unique_ptr<ListPanel> list_;
     std::unique_ptr<TrayAndLevel> tray_;
     std::unique_ptr<Shutdown> shutdown_;
     std::unique_ptr<ToolsMenu> tools_;

@@ -60,6 +60,10 @@ TEST(FileNames, BaseNameAndListEntryParts)
         {[] { return NET_GETSONGtipsNAME(QStringLiteral("dir/A.rm[]")); }, QStringLiteral("a")},
         {[] { return NET_GETSONGtipsNAME(QStringLiteral("a.b/live")); }, QStringLiteral("error 5")},
         {[] { return net_getsongADDRESS(QString(40000, u'x')); }, QStringLiteral("error 6")},
+        {[] { return net_getFILEname_short(QStringLiteral("http://h/Dir/Song.MP3")); }, QStringLiteral("song.mp3")},
+        {[] { return net_getFILEname_short(QStringLiteral("C:\\下载\\A.rm")); }, QStringLiteral("a.rm")},
+        {[] { return net_getFILEname_short(QStringLiteral("http://h/dir/")); }, QString()},
+        {[] { return net_getFILEname_short(QStringLiteral("NoSeparator.WAV")); }, QStringLiteral("noseparator.wav")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(outcome(c.call), c.expected) << c.expected.toStdString();

@@ -26,6 +26,12 @@ TEST(DemoServer, ServesAFolderUntilTerminated)
     EXPECT_TRUE(list.ok) << list.error.toStdString();
     EXPECT_EQ(list.text, QStringLiteral("<tcaption>阅读器<endcaption>"));
     EXPECT_FALSE(http.getText(m.captured(1) + QStringLiteral("toviktool/absent.txt")).ok);
+    // The tones that the sample net list plays.
+    const FetchResult tone = http.getBytes(m.captured(1) + QStringLiteral("_tone/2.wav"));
+    EXPECT_TRUE(tone.ok) << tone.error.toStdString();
+    EXPECT_EQ(tone.body.size(), 44 + 2 * 8000 * 2);
+    EXPECT_TRUE(tone.body.startsWith("RIFF"));
+    EXPECT_FALSE(http.getBytes(m.captured(1) + QStringLiteral("_tone/601.wav")).ok);
 
     server.terminate();
     ASSERT_TRUE(server.waitForFinished(10000));

@@ -73,6 +73,42 @@ qint64 routeNumber(const QString& target, QLatin1String prefix)
     return ok && n >= 0 ? n : -1;
 }
 
+constexpr qint64 kLongestTone = 600;  // seconds
+constexpr int kWavRate = 8000;
+
+template <class T>
+void putLittleEndian(QByteArray& bytes, T value)
+{
+    char raw[sizeof value];
+    qToLittleEndian(value, raw);
+    bytes.append(raw, sizeof value);
+}
+
+// The header of a mono 16-bit PCM WAV at kWavRate with `dataBytes` of samples.
+QByteArray wavHeader(quint32 dataBytes)
+{
+    QByteArray wav = "RIFF";
+    putLittleEndian(wav, dataBytes == 0xffffffff ? dataBytes : quint32(36 + dataBytes));
+    wav += "WAVEfmt ";
+    putLittleEndian(wav, quint32(16));
+    putLittleEndian(wav, quint16(1));  // PCM
+    putLittleEndian(wav, quint16(1));  // mono
+    putLittleEndian(wav, quint32(kWavRate));
+    putLittleEndian(wav, quint32(kWavRate * 2));
+    putLittleEndian(wav, quint16(2));
+    putLittleEndian(wav, quint16(16));
+    wav += "data";
+    putLittleEndian(wav, dataBytes);
+    return wav;
+}
+
+// Samples first .. first + count - 1 of a sine tone.
+void appendTone(QByteArray& wav, double pitch, qint64 first, qint64 count)
+{
+    for (qint64 i = first; i < first + count; ++i)
+        putLittleEndian(wav, static_cast<qint16>(8000 * std::sin(2 * M_PI * pitch * static_cast<double>(i) / kWavRate)));
+}
+
 }  // namespace
 
 LoopbackServer::LoopbackServer(QString root) : root_(std::move(root)) {}
@@ -273,6 +309,13 @@ void LoopbackServer::respond(int fd, const QString& target)
         sendLiveWav(fd);
         return;
     }
+    if (starts("/_tone/") && target.endsWith(QLatin1String(".wav"))) {
+        const qint64 seconds = routeNumber(target.chopped(4), QLatin1String("/_tone/"));
+        if (seconds >= 0 && seconds <= kLongestTone) {
+            sendTone(fd, seconds);
+            return;
+        }
+    }
     if (starts("/_status/")) {
         const qint64 code = routeNumber(target, QLatin1String("/_status/"));
         const QByteArray body = "status " + QByteArray::number(code) + '\n';
@@ -328,42 +371,30 @@ void LoopbackServer::respond(int fd, const QString& target)
 
 void LoopbackServer::sendLiveWav(int fd)
 {
-    constexpr int kRate = 8000;
     constexpr auto kStep = std::chrono::milliseconds(100);
-    constexpr int kStepSamples = kRate / 5;  // twice what plays in a step
-    QByteArray wav;
-    auto put = [&wav](auto value) {
-        char bytes[sizeof value];
-        qToLittleEndian(value, bytes);
-        wav.append(bytes, sizeof value);
-    };
+    constexpr int kStepSamples = kWavRate / 5;  // twice what plays in a step
     // A stream cannot know its sizes; streaming encoders write the largest number.
-    wav += "RIFF";
-    put(quint32(0xffffffff));
-    wav += "WAVEfmt ";
-    put(quint32(16));
-    put(quint16(1));  // PCM
-    put(quint16(1));  // mono
-    put(quint32(kRate));
-    put(quint32(kRate * 2));
-    put(quint16(2));
-    put(quint16(16));
-    wav += "data";
-    put(quint32(0xffffffff));
+    QByteArray wav = wavHeader(0xffffffff);
     qint64 sample = 0;
-    auto tone = [&](int count) {
-        for (int i = 0; i < count; ++i, ++sample)
-            put(static_cast<qint16>(8000 * std::sin(2 * M_PI * 440.0 * static_cast<double>(sample) / kRate)));
-    };
-    tone(kRate);  // a second ahead, so that playing starts at once
+    appendTone(wav, 440.0, sample, kWavRate);  // a second ahead, so that playing starts at once
+    sample += kWavRate;
     if (!sendAll(fd, head(200, "OK", {"Content-Type: audio/wav"}) + wav))
         return;
     while (pause(kStep)) {
         wav.clear();
-        tone(kStepSamples);
+        appendTone(wav, 440.0, sample, kStepSamples);
+        sample += kStepSamples;
         if (!sendAll(fd, wav))
             return;
     }
+}
+
+void LoopbackServer::sendTone(int fd, qint64 seconds)
+{
+    const qint64 samples = seconds * kWavRate;
+    QByteArray wav = wavHeader(static_cast<quint32>(samples * 2));
+    appendTone(wav, 200.0 + 20.0 * static_cast<double>(seconds), 0, samples);
+    sendAll(fd, head(200, "OK", {"Content-Type: audio/wav", "Content-Length: " + QByteArray::number(wav.size())}) + wav);
 }
 
 void LoopbackServer::sendFile(int fd, const QString& path, bool stall)

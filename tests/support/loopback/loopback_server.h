@@ -17,6 +17,8 @@
 //   /_stall/<path>        the file below the folder without a Content-Length, and then
 //                         nothing more: the connection stays open until the client
 //                         closes it or the server stops, so the load never ends
+//   /_tone/<n>.wav        a WAV tone of n seconds (at most 600) with its Content-Length, whose
+//                         pitch rises with n (200 + 20 n Hz), for play lists tried by hand
 //   /_redirect/<k>/<path> k redirects in a row, the last one to /<path>
 //   /_goto?<address>      one redirect to the address as written
 
@@ -72,6 +74,7 @@ private:
     void sendFile(int fd, const QString& path, bool stall);
     void sendLiveWav(int fd);
     void holdOpen(int fd);
+    void sendTone(int fd, qint64 seconds);
     bool pause(std::chrono::milliseconds interval);
     void reapWorkers(bool all);
 
