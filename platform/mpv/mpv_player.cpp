@@ -182,6 +182,18 @@ void MpvPlayer::handleEvent(const mpv_event& event)
             lengthMs_ = 0;
             break;
         }
+        if (end->reason == MPV_END_FILE_REASON_ERROR && clip_ == Clip::Opening) {
+            if (const std::optional<QString> tcp = mmsOverTcpAddress(openedAddress_)) {
+                // Tried once: the address opened now is an mmst:// one.
+                const qint64 seek = pendingSeekMs_;
+                const bool stopped = stopped_;
+                forgetClip();
+                open(ResolvedSource{*tcp, 0, QString()});
+                pendingSeekMs_ = seek;
+                stopped_ = stopped;
+                break;
+            }
+        }
         forgetClip();
         if (end->reason == MPV_END_FILE_REASON_ERROR)
             raiseError(kPlayerErrorLoadFailed, end->error, QString::fromUtf8(mpv_error_string(end->error)));
@@ -304,6 +316,7 @@ void MpvPlayer::open(const ResolvedSource& target)
         return;
     }
     updateVideoOutput();
+    openedAddress_ = target.mpvAddress;
     const QByteArray address = target.mpvAddress.toUtf8();
     const char* argv[] = {"loadfile", address.constData(), "replace", nullptr};
     mpv_node result;

@@ -70,6 +70,7 @@ private:
 
     QString rawSource_;  // as the caller gave it
     QString source_;     // as it reads back
+    QString openedAddress_;  // what mpv was last told to open
 
     // The clip: none, its play list being read, opening (loadfile sent), or loaded
     // (FILE_LOADED of that entry).
