@@ -38,13 +38,7 @@ int main(int argc, char** argv)
     ClockSeededRandom random;
     EspeakVoiceEngine voices;
 
-    PlayListFetch fetchPlayList = [&http](const QString& url) -> std::optional<QByteArray> {
-        FetchResult r = http.get(url, FetchKind::Text);
-        if (!r.ok)
-            return std::nullopt;
-        return r.body;
-    };
-    TovikProgram program({mpvPlayerFactory(fetchPlayList),
+    TovikProgram program({mpvPlayerFactory(playListFetchOver(http)),
                           [&settings] { return std::make_unique<WebEngineBrowser>(settings.get(Setting::HomePage)); },
                           MainAdapters{voices, http, dialogs, shell, clock, random, settings, folder}});
     QTimer::singleShot(0, &app, [&program] { program.Main(); });

@@ -14,6 +14,7 @@
 struct mpv_handle;
 struct mpv_event;
 class MpvVideoWidget;
+class IHttp;
 
 struct MpvPlayerOptions {
     PlayerPanels panels = PlayerPanels::None;
@@ -101,3 +102,6 @@ private:
 
 // Makes MpvPlayers with the usual audio outputs.
 PlayerFactory mpvPlayerFactory(PlayListFetch fetchPlayList);
+
+// Fetches play lists as texts with the program's fetcher (which must outlive the players).
+PlayListFetch playListFetchOver(IHttp& http);

@@ -1,11 +1,12 @@
 #pragma once
 // A tool program's adapters as fakes, in a program folder the test gives, with its own
 // lock folder; `httpInUse` puts another fetcher (a real one against the loopback server)
-// in place of the fake.
+// in place of the fake. Players come from `players` unless the test sets another factory.
 
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
 #include "platform/fake/fake_http.h"
+#include "platform/fake/fake_player.h"
 #include "platform/fake/fake_shell.h"
 #include "platform/runtime/settings.h"
 #include "platform/signature/program_signature.h"
@@ -28,6 +29,8 @@ struct ToolFakes {
     FakeDialogs dialogs;
     FakeClock clock;
     FakeRandom random;
+    FakePlayerFactory players;
+    PlayerFactory makePlayer = players.function();
     Settings settings;
     IHttp& usedHttp;
     // Made with the first adapters, so that the test's settings (the publisher key) count.
@@ -37,7 +40,7 @@ struct ToolFakes {
     {
         if (!signature)
             signature = std::make_unique<ProgramSignatureCheck>(usedHttp, settings);
-        return {usedHttp, shell, dialogs, clock, random, *signature, settings, folder};
+        return {usedHttp, shell, dialogs, clock, random, *signature, settings, folder, makePlayer};
     }
     std::unique_ptr<ToolFrame> frame(const ToolIdentity& id)
     {
