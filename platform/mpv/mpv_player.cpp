@@ -48,6 +48,9 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options, QS
         {"ytdl", "no"},
         {"idle", "yes"},
         {"keep-open", "yes"},  // an ended clip stays loaded, so seek and play restart it
+        // A clip without pictures (sound, a radio stream) shows black, not the last picture
+        // of the clip before it.
+        {"force-window", "yes"},
         {"input-default-bindings", "no"},
         {"terminal", "no"},
         {"load-unsafe-playlists", "no"},  // entries of lists mpv reads itself: files and http only
