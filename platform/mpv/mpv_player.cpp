@@ -48,9 +48,6 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options, QS
         {"ytdl", "no"},
         {"idle", "yes"},
         {"keep-open", "yes"},  // an ended clip stays loaded, so seek and play restart it
-        // A clip without pictures (sound, a radio stream) shows black, not the last picture
-        // of the clip before it.
-        {"force-window", "yes"},
         {"input-default-bindings", "no"},
         {"terminal", "no"},
         {"load-unsafe-playlists", "no"},  // entries of lists mpv reads itself: files and http only
@@ -157,6 +154,8 @@ void MpvPlayer::handleEvent(const mpv_event& event)
         if (clip_ != Clip::Opening || startedEntryId_ != entryId_)
             break;
         clip_ = Clip::Loaded;
+        if (video_)
+            video_->setBlank(!hasPicture());
         openEnded_ = lengthIsOpenEnded();
         double seconds = 0;
         if (!openEnded_ && mpv_get_property(mpv_, "duration", MPV_FORMAT_DOUBLE, &seconds) >= 0)
@@ -225,6 +224,15 @@ bool MpvPlayer::lengthIsOpenEnded() const
         return false;
     int seekable = 0;
     return mpv_get_property(mpv_, "seekable", MPV_FORMAT_FLAG, &seekable) < 0 || !seekable;
+}
+
+bool MpvPlayer::hasPicture() const
+{
+    // The video track chosen, or "no".
+    char* vid = mpv_get_property_string(mpv_, "vid");
+    const bool picture = vid && qstrcmp(vid, "no") != 0;
+    mpv_free(vid);
+    return picture;
 }
 
 void MpvPlayer::forgetClip()
@@ -320,6 +328,8 @@ void MpvPlayer::open(const ResolvedSource& target)
         return;
     }
     updateVideoOutput();
+    if (video_)
+        video_->setBlank(true);  // until the clip shows that it has a picture
     openedAddress_ = target.mpvAddress;
     const QByteArray address = target.mpvAddress.toUtf8();
     const char* argv[] = {"loadfile", address.constData(), "replace", nullptr};
@@ -402,15 +412,14 @@ QWidget* MpvPlayer::createDisplay(QWidget* parent)
         display_ = new QWidget(parent);
         break;
     case PlayerPanels::ImageWindow:
-        display_ = video_ = new MpvVideoWidget(mpv_, parent);
+        display_ = picture(parent);
         break;
     case PlayerPanels::ImageWindowControlPanelStatusBar: {
         display_ = new QWidget(parent);
         auto* layout = new QVBoxLayout(display_);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
-        video_ = new MpvVideoWidget(mpv_, display_);
-        layout->addWidget(video_, 1);
+        layout->addWidget(picture(display_), 1);
         layout->addWidget(new PlayerControlPanel(*this, display_));
         layout->addWidget(new PlayerStatusBar(*this, display_));
         break;
@@ -421,6 +430,19 @@ QWidget* MpvPlayer::createDisplay(QWidget* parent)
         connect(video_, &QObject::destroyed, this, &MpvPlayer::updateVideoOutput);
     }
     return display_;
+}
+
+QWidget* MpvPlayer::picture(QWidget* parent)
+{
+    if (MpvVideoWidget::isSupported())
+        return video_ = new MpvVideoWidget(mpv_, parent);
+    // Without OpenGL the clip plays on, its picture going nowhere: the place stays black.
+    auto* black = new QWidget(parent);
+    black->setAutoFillBackground(true);
+    QPalette palette = black->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    black->setPalette(palette);
+    return black;
 }
 
 void MpvPlayer::updateVideoOutput()

@@ -58,11 +58,13 @@ private:
     void forgetClip();
     void open(const ResolvedSource& target);
     bool lengthIsOpenEnded() const;
+    bool hasPicture() const;
     void seekTo(qint64 ms);
     void setPause(bool on);
     void command(std::initializer_list<QByteArray> args);
     void raiseError(int code, int mpvError, const QString& description);
     void updateVideoOutput();
+    QWidget* picture(QWidget* parent);
 
     mpv_handle* mpv_;
     MpvPlayerOptions options_;

@@ -1,6 +1,6 @@
 // On a real (virtual) X display: the TV set covers the screen only inside its shapes, and
 // the audio-visual player's picture goes black when a clip without pictures follows one
-// with them.
+// with them (it kept the last picture of the video).
 #include "platform/mpv/mpv_player.h"
 #include "players/frm_shaper.h"
 #include "players/frm_vedio.h"
@@ -88,11 +88,16 @@ TEST(PlayersScreen, SoundAfterAVideoLeavesThePictureBlack)
         v.fakes.dialogs.answerInput(clip);
         w.open->trigger();
         ASSERT_TRUE(QTest::qWaitFor([&] { return player.position() >= 800; }, 15000)) << clip.toStdString();
-        QTest::qWait(300);  // a few frames reach the screen
-        if (clip == video)
-            EXPECT_GT(litShare(picture()), 0.5);
-        else
-            EXPECT_LT(litShare(picture()), 0.02);
+        // Frames reach the screen a little after the position moves (later on a busy machine).
+        const bool video = clip.endsWith(QLatin1String(".avi"));
+        double lit = 0;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                lit = litShare(picture());
+                return video ? lit > 0.5 : lit < 0.02;
+            },
+            10000))
+            << clip.toStdString() << " " << lit;
     }
 }
 
