@@ -39,17 +39,11 @@ int main(int argc, char** argv)
     ClockSeededRandom random;
     EspeakVoiceEngine voices;
 
-    PlayListFetch fetchPlayList = [&http](const QString& url) -> std::optional<QByteArray> {
-        FetchResult r = http.get(url, FetchKind::Text);
-        if (!r.ok)
-            return std::nullopt;
-        return r.body;
-    };
     MainAdapters adapters{voices, http, dialogs, shell, clock, random, settings, folder};
     adapters.makeRecognizer = [&settings] {
         return std::make_unique<SphinxRecognizer>(SphinxOptions::fromSettings(settings));
     };
-    TovikProgram program({mpvPlayerFactory(fetchPlayList),
+    TovikProgram program({mpvPlayerFactory(playListFetchOver(http)),
                           [&settings] { return std::make_unique<WebEngineBrowser>(settings.get(Setting::HomePage)); },
                           adapters});
     QTimer::singleShot(0, &app, [&program] { program.Main(); });

@@ -1,11 +1,4 @@
 #include "players/frm_vedio.h"
-#include "shared/tool_main.h"
+#include "players/player_tool_main.h"
 
-int main(int argc, char** argv)
-{
-    ToolMain tool(argc, argv, Frm_vedio::toolIdentity());
-    if (!tool.checkStart())
-        return ToolMain::kRefused;
-    Frm_vedio window(tool.frame(), tool.adapters());
-    return tool.exec(window);
-}
+int main(int argc, char** argv) { return runPlayerTool<Frm_vedio>(argc, argv); }

@@ -4,12 +4,12 @@
 #include "platform/dialogs.h"
 #include "platform/runtime/settings.h"
 #include "platform/widgets/image_list.h"
+#include "platform/widgets/window_layer.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QSystemTrayIcon>
 #include <QTimer>
-#include <QWindow>
 
 TrayAndLevel::TrayAndLevel(MainContext& m) : m_(m) {}
 
@@ -56,26 +56,16 @@ void TrayAndLevel::menu_intovik_Click()
 
 void TrayAndLevel::workmenu_aboutme_Click() { net_about_msg(); }
 
-void TrayAndLevel::keepOnTop(bool onTop)
-{
-    // On the native window, so that the window (and the browser view in it) is not
-    // made again; the window system may ignore the request.
-    if (QWindow* handle = m_.window.windowHandle())
-        handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
-    else
-        m_.window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-}
-
 void TrayAndLevel::menu_show_0order_Click()
 {
-    keepOnTop(true);
+    windowlayer::setTopMost(m_.window, true);
     m_.ui.menus.menu_show_normal->setChecked(false);
     m_.ui.menus.menu_show_0order->setChecked(true);
 }
 
 void TrayAndLevel::menu_show_normal_Click()
 {
-    keepOnTop(false);
+    windowlayer::setTopMost(m_.window, false);
     m_.ui.menus.menu_show_normal->setChecked(true);
     m_.ui.menus.menu_show_0order->setChecked(false);
 }

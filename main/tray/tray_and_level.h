@@ -32,8 +32,6 @@ public:
     QString aboutText() const;
 
 private:
-    void keepOnTop(bool onTop);
-
     MainContext& m_;
     QSystemTrayIcon* tray_ = nullptr;
 };

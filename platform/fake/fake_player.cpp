@@ -137,6 +137,7 @@ PlayerFactory FakePlayerFactory::function()
         }
         auto player = std::make_unique<FakePlayer>();
         lastMade = player.get();
+        made << lastMade;
         return player;
     };
 }

@@ -61,6 +61,7 @@ public:
     QString why = QStringLiteral("player component missing");
     QList<PlayerPanels> panelsAsked;  // one entry for every player asked for
     FakePlayer* lastMade = nullptr;   // owned by whoever asked for it
+    QList<FakePlayer*> made;          // every player made, in order (owned likewise)
 
     // Refers to this object, which must outlive the function.
     PlayerFactory function();

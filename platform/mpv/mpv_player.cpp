@@ -1,5 +1,6 @@
 #include "platform/mpv/mpv_player.h"
 
+#include "platform/http.h"
 #include "platform/mpv/mpv_video_widget.h"
 #include "platform/mpv/player_address.h"
 #include "platform/mpv/player_control_panel.h"
@@ -153,6 +154,8 @@ void MpvPlayer::handleEvent(const mpv_event& event)
         if (clip_ != Clip::Opening || startedEntryId_ != entryId_)
             break;
         clip_ = Clip::Loaded;
+        if (video_)
+            video_->setBlank(!hasPicture());
         openEnded_ = lengthIsOpenEnded();
         double seconds = 0;
         if (!openEnded_ && mpv_get_property(mpv_, "duration", MPV_FORMAT_DOUBLE, &seconds) >= 0)
@@ -182,6 +185,18 @@ void MpvPlayer::handleEvent(const mpv_event& event)
             lengthMs_ = 0;
             break;
         }
+        if (end->reason == MPV_END_FILE_REASON_ERROR && clip_ == Clip::Opening) {
+            if (const std::optional<QString> tcp = mmsOverTcpAddress(openedAddress_)) {
+                // Tried once: the address opened now is an mmst:// one.
+                const qint64 seek = pendingSeekMs_;
+                const bool stopped = stopped_;
+                forgetClip();
+                open(ResolvedSource{*tcp, 0, QString()});
+                pendingSeekMs_ = seek;
+                stopped_ = stopped;
+                break;
+            }
+        }
         forgetClip();
         if (end->reason == MPV_END_FILE_REASON_ERROR)
             raiseError(kPlayerErrorLoadFailed, end->error, QString::fromUtf8(mpv_error_string(end->error)));
@@ -209,6 +224,15 @@ bool MpvPlayer::lengthIsOpenEnded() const
         return false;
     int seekable = 0;
     return mpv_get_property(mpv_, "seekable", MPV_FORMAT_FLAG, &seekable) < 0 || !seekable;
+}
+
+bool MpvPlayer::hasPicture() const
+{
+    // The video track chosen, or "no".
+    char* vid = mpv_get_property_string(mpv_, "vid");
+    const bool picture = vid && qstrcmp(vid, "no") != 0;
+    mpv_free(vid);
+    return picture;
 }
 
 void MpvPlayer::forgetClip()
@@ -304,6 +328,9 @@ void MpvPlayer::open(const ResolvedSource& target)
         return;
     }
     updateVideoOutput();
+    if (video_)
+        video_->setBlank(true);  // until the clip shows that it has a picture
+    openedAddress_ = target.mpvAddress;
     const QByteArray address = target.mpvAddress.toUtf8();
     const char* argv[] = {"loadfile", address.constData(), "replace", nullptr};
     mpv_node result;
@@ -387,15 +414,14 @@ QWidget* MpvPlayer::createDisplay(QWidget* parent)
         display_ = new QWidget(parent);
         break;
     case PlayerPanels::ImageWindow:
-        display_ = video_ = new MpvVideoWidget(mpv_, parent);
+        display_ = picture(parent);
         break;
     case PlayerPanels::ImageWindowControlPanelStatusBar: {
         display_ = new QWidget(parent);
         auto* layout = new QVBoxLayout(display_);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
-        video_ = new MpvVideoWidget(mpv_, display_);
-        layout->addWidget(video_, 1);
+        layout->addWidget(picture(display_), 1);
         layout->addWidget(new PlayerControlPanel(*this, display_));
         layout->addWidget(new PlayerStatusBar(*this, display_));
         break;
@@ -406,6 +432,19 @@ QWidget* MpvPlayer::createDisplay(QWidget* parent)
         connect(video_, &QObject::destroyed, this, &MpvPlayer::updateVideoOutput);
     }
     return display_;
+}
+
+QWidget* MpvPlayer::picture(QWidget* parent)
+{
+    if (MpvVideoWidget::isSupported())
+        return video_ = new MpvVideoWidget(mpv_, parent);
+    // Without OpenGL the clip plays on, its picture going nowhere: the place stays black.
+    auto* black = new QWidget(parent);
+    black->setAutoFillBackground(true);
+    QPalette palette = black->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    black->setPalette(palette);
+    return black;
 }
 
 void MpvPlayer::updateVideoOutput()
@@ -427,5 +466,15 @@ PlayerFactory mpvPlayerFactory(PlayListFetch fetchPlayList)
         options.panels = panels;
         options.fetchPlayList = fetchPlayList;
         return MpvPlayer::create(options, why);
+    };
+}
+
+PlayListFetch playListFetchOver(IHttp& http)
+{
+    return [&http](const QString& url) -> std::optional<QByteArray> {
+        FetchResult r = http.get(url, FetchKind::Text);
+        if (!r.ok)
+            return std::nullopt;
+        return r.body;
     };
 }

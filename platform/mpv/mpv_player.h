@@ -14,6 +14,7 @@
 struct mpv_handle;
 struct mpv_event;
 class MpvVideoWidget;
+class IHttp;
 
 struct MpvPlayerOptions {
     PlayerPanels panels = PlayerPanels::None;
@@ -57,11 +58,13 @@ private:
     void forgetClip();
     void open(const ResolvedSource& target);
     bool lengthIsOpenEnded() const;
+    bool hasPicture() const;
     void seekTo(qint64 ms);
     void setPause(bool on);
     void command(std::initializer_list<QByteArray> args);
     void raiseError(int code, int mpvError, const QString& description);
     void updateVideoOutput();
+    QWidget* picture(QWidget* parent);
 
     mpv_handle* mpv_;
     MpvPlayerOptions options_;
@@ -70,6 +73,7 @@ private:
 
     QString rawSource_;  // as the caller gave it
     QString source_;     // as it reads back
+    QString openedAddress_;  // what mpv was last told to open
 
     // The clip: none, its play list being read, opening (loadfile sent), or loaded
     // (FILE_LOADED of that entry).
@@ -100,3 +104,6 @@ private:
 
 // Makes MpvPlayers with the usual audio outputs.
 PlayerFactory mpvPlayerFactory(PlayListFetch fetchPlayList);
+
+// Fetches play lists as texts with the program's fetcher (which must outlive the players).
+PlayListFetch playListFetchOver(IHttp& http);

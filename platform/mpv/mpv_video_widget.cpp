@@ -28,6 +28,15 @@ MpvVideoWidget::~MpvVideoWidget()
     releaseRenderContext();
 }
 
+bool MpvVideoWidget::isSupported()
+{
+    static const bool supported = [] {
+        QOpenGLContext context;
+        return context.create();
+    }();
+    return supported;
+}
+
 void MpvVideoWidget::releaseRenderContext()
 {
     mpv_ = nullptr;
@@ -58,9 +67,17 @@ void MpvVideoWidget::initializeGL()
     emit renderContextReady();
 }
 
+void MpvVideoWidget::setBlank(bool blank)
+{
+    if (blank == blank_)
+        return;
+    blank_ = blank;
+    update();
+}
+
 void MpvVideoWidget::paintGL()
 {
-    if (!render_) {
+    if (!render_ || blank_) {
         QOpenGLContext::currentContext()->functions()->glClearColor(0, 0, 0, 1);
         QOpenGLContext::currentContext()->functions()->glClear(GL_COLOR_BUFFER_BIT);
         return;

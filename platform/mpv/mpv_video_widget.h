@@ -13,10 +13,17 @@ public:
     MpvVideoWidget(mpv_handle* mpv, QWidget* parent = nullptr);
     ~MpvVideoWidget() override;
 
+    // Whether the window system draws OpenGL at all: where it does not (the offscreen
+    // platform, a display without GL), a window holding this widget cannot even be shown.
+    static bool isSupported();
+
     // Frees the render context; the player calls it before it destroys its handle, and the
     // widget then stays black.
     void releaseRenderContext();
     bool hasRenderContext() const { return render_ != nullptr; }
+    // Black instead of mpv's picture, for a clip that has none (sound, a radio stream): mpv
+    // would leave the last picture of the clip before on the screen.
+    void setBlank(bool blank);
 
 signals:
     // The render context exists: from now on mpv can show video.
@@ -32,4 +39,5 @@ private:
 
     mpv_handle* mpv_;
     mpv_render_context* render_ = nullptr;
+    bool blank_ = false;
 };

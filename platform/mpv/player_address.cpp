@@ -7,6 +7,13 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr int kPnmPort = 7070;
+constexpr int kMmsTcpPort = 1755;
+
+}  // namespace
+
 std::optional<QString> mpvAddressFor(const QString& address)
 {
     const QString text = address.trimmed();
@@ -35,11 +42,23 @@ std::optional<QString> mpvAddressFor(const QString& address)
         QUrl rtsp;
         rtsp.setScheme(QStringLiteral("rtsp"));
         rtsp.setHost(url.host());
+        if (url.port() != kPnmPort)
+            rtsp.setPort(url.port());
         rtsp.setPath(url.path());
         rtsp.setQuery(url.query());
         return rtsp.toString();
     }
     return std::nullopt;
+}
+
+std::optional<QString> mmsOverTcpAddress(const QString& mpvAddress)
+{
+    if (playerAddressScheme(mpvAddress) != QLatin1String("mms"))
+        return std::nullopt;
+    QUrl url(mpvAddress);
+    url.setScheme(QStringLiteral("mmst"));
+    url.setPort(url.port(kMmsTcpPort));
+    return url.toString(QUrl::FullyEncoded);
 }
 
 bool isPlayListAddress(const QString& address)

@@ -1,6 +1,6 @@
 #pragma once
 // Values left to the installer: server and site addresses, search-engine bases, voice
-// names, the publisher key, and so on. Each has a compiled default and may be
+// names, the publisher key, the stream addresses of the TV and radio channels, and so on. Each has a compiled default and may be
 // overridden by the read-only file "配置/settings.ini" of the program folder.
 // Nothing ever writes that file.
 
@@ -36,6 +36,63 @@ enum class Setting {
     VoiceChinese2,
     PublisherKey,      // Ed25519 public key (PEM) that downloaded programs must be signed with
     RecognitionReject, // grammar results scoring below this per frame are false recognitions
+    // Stream addresses of the TV and radio players' channel tables (the two dated bases end
+    // in "/": the date and the programme's suffix follow).
+    StreamTvTaiwanGoodNews,
+    StreamTvSadMtv,
+    StreamTvJapanNewsVideo,
+    StreamTvVenezuelaEntertainment,
+    StreamTvChileNational,
+    StreamTvBbc,
+    StreamTvAbcNews,
+    StreamTvBroadcast,
+    StreamTvCityTv5,
+    StreamTvCn8,
+    StreamTvJapanOnline,
+    StreamTvLishui1,
+    StreamTvLishui2,
+    StreamTvSunshine,
+    StreamTvStar,
+    StreamTvStarSports,
+    StreamTvPhoenix,
+    StreamTvNanyang,
+    StreamTvMusicMtv,
+    StreamTvSydneyMtv,
+    StreamRadioBbcSummary,
+    StreamRadioBloomberg,
+    StreamRadioBbcWorldService,
+    StreamRadioFan590,
+    StreamRadioBbcRadio2,
+    StreamRadioAbcStreaming,
+    StreamRadioBbcRadio3,
+    StreamRadioCbc,
+    StreamRadioBbcRadio4,
+    StreamRadioBbcRadio5Live,
+    StreamRadioNhkEnglish,
+    StreamRadioAbcNews,
+    StreamRadioNprNews,
+    StreamRadioNurNews,
+    StreamRadioVoaNews,
+    StreamRadioRnzNews,
+    StreamRadioCnnNews,
+    StreamRadioCbcNews,
+    StreamRadioPacificBase,
+    StreamRadioInternational,
+    StreamRadioHongKong1,
+    StreamRadioHongKong2,
+    StreamRadioHongKong3,
+    StreamRadioHongKong4,
+    StreamRadioHongKong5,
+    StreamRadioHongKong6,
+    StreamRadioCnr1,
+    StreamRadioCnr2,
+    StreamRadioCnr3,
+    StreamRadioCnr4,
+    StreamRadioCnr5,
+    StreamRadioCnr6,
+    StreamRadioCnr7,
+    StreamRadioCnr8,
+    StreamRadioEnglishBase,
 };
 
 class Settings {

@@ -265,6 +265,41 @@ TEST_F(MpvWebPlayerTest, ListsThatTakeTooLongAreGivenUp)
     EXPECT_FALSE(server.requests().contains(QStringLiteral("/clip.wav")));
 }
 
+TEST_F(MpvWebPlayerTest, MmsIsAskedOverHttpThenOnceOverTcp)
+{
+    // mpv asks an mms:// server over HTTP; this one has nothing there (404), and answers no
+    // MMS over TCP either.
+    const QString address = QStringLiteral("mms://127.0.0.1:%1/x").arg(server.port());
+    QSignalSpy errors(player.get(), &IPlayer::errorOccurred);
+    player->setSource(address);
+    player->play();
+    ASSERT_TRUE(errors.wait(20000));
+    const QStringList heads = server.requestHeads();
+    ASSERT_EQ(heads.size(), 2) << heads.join(u'|').toStdString();
+    EXPECT_TRUE(heads[0].startsWith(QStringLiteral("GET /x HTTP/1."))) << heads[0].toStdString();
+    EXPECT_TRUE(heads[0].contains(QStringLiteral("User-Agent: NSPlayer/"))) << heads[0].toStdString();
+    EXPECT_EQ(heads[1], QStringLiteral("MMS/TCP 0x01"));
+    EXPECT_EQ(errors.first().at(1).toInt(), kPlayerErrorLoadFailed);
+    EXPECT_EQ(player->source(), address);
+    EXPECT_EQ(player->playState(), kPlayStopped);
+    QTest::qWait(500);
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(server.requestHeads().size(), 2);
+}
+
+TEST_F(MpvWebPlayerTest, PnmIsAskedAsRtspOnTheSameHostPortAndPath)
+{
+    QSignalSpy errors(player.get(), &IPlayer::errorOccurred);
+    player->setSource(QStringLiteral("pnm://127.0.0.1:%1/a.ra").arg(server.port()));
+    player->play();
+    ASSERT_TRUE(errors.wait(20000));
+    const QStringList heads = server.requestHeads();
+    ASSERT_FALSE(heads.isEmpty());
+    EXPECT_EQ(heads[0].section(QStringLiteral("\r\n"), 0, 0),
+              QStringLiteral("OPTIONS rtsp://127.0.0.1:%1/a.ra RTSP/1.0").arg(server.port()));
+    EXPECT_EQ(errors.first().at(1).toInt(), kPlayerErrorLoadFailed);
+}
+
 TEST(MpvPlayerCreate, ResetsTheNumericLocaleThatLibmpvRefuses)
 {
     // Qt's application object takes the user's locale; libmpv will not start under it.

@@ -33,6 +33,7 @@ TEST(PlayerAddress, OnlyLocalPathsAndOrdinaryStreamsReachMpv)
         {QString::fromUtf8("http://h/歌 曲.mp3"), "http://h/%E6%AD%8C%20%E6%9B%B2.mp3"},
         {"pnm://h:7070/radio/a.rm?cloakport=80", "rtsp://h/radio/a.rm?cloakport=80"},
         {"pnm://h/a.ra", "rtsp://h/a.ra"},
+        {"pnm://h:8080/live/a.rm", "rtsp://h:8080/live/a.rm"},
         {"edl:///x.wav,0,10", std::nullopt},
         {"av://lavfi:sine", std::nullopt},
         {"lavfi://sine", std::nullopt},
@@ -56,6 +57,24 @@ TEST(PlayerAddress, OnlyLocalPathsAndOrdinaryStreamsReachMpv)
     };
     for (const Case& c : cases)
         EXPECT_EQ(mpvAddressFor(c.address), c.mpv) << c.address.toStdString();
+}
+
+TEST(PlayerAddress, MmsFallsBackToMmsOverTcpOnTheSameHostAndPath)
+{
+    const struct {
+        const char* address;
+        std::optional<QString> tcp;
+    } cases[] = {
+        {"mms://h/live", "mmst://h:1755/live"},
+        {"MMS://h/a.wma?x=1", "mmst://h:1755/a.wma?x=1"},
+        {"mms://h:8080/live", "mmst://h:8080/live"},
+        {"mmst://h/live", std::nullopt},  // already over TCP: no second try
+        {"mmsh://h/live", std::nullopt},
+        {"http://h/live", std::nullopt},
+        {"/x/mms.wma", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mmsOverTcpAddress(QString::fromLatin1(c.address)), c.tcp) << c.address;
 }
 
 TEST(PlayerAddress, PlayListsAreRamRpmAndAsxFilesOrWebAddresses)

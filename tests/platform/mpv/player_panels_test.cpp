@@ -1,9 +1,16 @@
-// The control panel and status bar shown under the picture of the audio-visual player.
+// The control panel and status bar shown under the picture of the audio-visual player, and
+// the panels of the mpv player where the window system draws no OpenGL.
 #include "platform/fake/fake_player.h"
+#include "platform/mpv/mpv_player.h"
+#include "platform/mpv/mpv_video_widget.h"
 #include "platform/mpv/player_control_panel.h"
 #include "platform/mpv/player_status_bar.h"
 
+#include "tests/support/tone_wav.h"
+
 #include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -57,6 +64,32 @@ TEST(PlayerStatusBar, ShowsStatePositionAndLength)
     player.len = 60000;
     bar.refresh();
     EXPECT_EQ(bar.text(), QString::fromUtf8("暂停  00:07 / 01:00"));
+}
+
+TEST(MpvPlayerPanels, WithoutOpenGLTheWindowShowsABlackPictureAndTheClipPlays)
+{
+    // The offscreen platform draws no OpenGL: a window holding a GL widget crashed when shown.
+    ASSERT_FALSE(MpvVideoWidget::isSupported());
+    QTemporaryDir dir;
+    const QString clip = dir.filePath(QStringLiteral("clip.wav"));
+    ASSERT_TRUE(writeFile(clip, toneWav(3)));
+    for (PlayerPanels panels : {PlayerPanels::ImageWindow, PlayerPanels::ImageWindowControlPanelStatusBar}) {
+        MpvPlayerOptions options;
+        options.panels = panels;
+        options.audioOutput = QStringLiteral("null");
+        const std::unique_ptr<MpvPlayer> player = MpvPlayer::create(options);
+        ASSERT_NE(player, nullptr);
+        QWidget window;
+        QWidget* display = player->createDisplay(&window);
+        EXPECT_TRUE(display->findChildren<MpvVideoWidget*>().isEmpty());
+        EXPECT_EQ(qobject_cast<MpvVideoWidget*>(display), nullptr);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        player->setSource(clip);
+        player->play();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return player->position() >= 300; }, 10000));
+        window.repaint();
+    }
 }
 
 }  // namespace

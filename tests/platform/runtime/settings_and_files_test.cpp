@@ -22,6 +22,33 @@ TEST(Settings, DefaultsPointAtTheLocalProductSite)
         EXPECT_FALSE(Settings::keyName(key).isEmpty());
 }
 
+TEST(Settings, TheShippedExampleListsEveryKeyWithItsDefault)
+{
+    // The example shows each key commented out with its compiled default, so that copying
+    // it and removing a ";" changes nothing until a value is edited.
+    QFile file(qEnvironmentVariable("TOVIK_SOURCE_DIR") + QStringLiteral("/data/content/配置/settings.ini.example"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    TempProgramFolder tmp;
+    const Settings defaults(tmp.folder());
+    const QString site = defaults.get(Setting::SiteHost);
+    QString section;
+    QHash<QString, QString> listed;
+    for (const QString& line : lines) {
+        if (line.startsWith(u'['))
+            section = line.mid(1, line.indexOf(u']') - 1);
+        else if (line.startsWith(u';') && line.contains(u'=') && !line.startsWith(QStringLiteral("; ")))
+            listed.insert(section + u'/' + line.mid(1).section(u'=', 0, 0), line.section(u'=', 1));
+    }
+    for (Setting key : Settings::all()) {
+        const QString name = Settings::keyName(key);
+        ASSERT_TRUE(listed.contains(name)) << name.toStdString();
+        QString shown = listed.value(name);
+        shown.replace(QStringLiteral("{site}"), site);
+        EXPECT_EQ(shown, defaults.get(key)) << name.toStdString();
+    }
+}
+
 TEST(Settings, TheIniFileOverridesNamedValuesAndIsNeverWritten)
 {
     TempProgramFolder tmp;

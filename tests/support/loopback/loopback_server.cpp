@@ -65,6 +65,15 @@ QString defaultContentType(const QString& path)
     return QStringLiteral("application/octet-stream");
 }
 
+// An MMS command packet over TCP: a 16-byte header that starts with 1 and 0xB00BFACE
+// (little-endian), then the command's own fields; its number is at byte 36.
+constexpr int kMmsCommandAt = 36;
+
+bool isMmsOverTcp(const QByteArray& bytes)
+{
+    return bytes.startsWith(QByteArray::fromHex("01000000cefa0bb0"));
+}
+
 // The number after a route's prefix, -1 when there is none.
 qint64 routeNumber(const QString& target, QLatin1String prefix)
 {
@@ -192,6 +201,13 @@ void LoopbackServer::clearRequests()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     requests_.clear();
+    heads_.clear();
+}
+
+QStringList LoopbackServer::requestHeads() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return heads_;
 }
 
 void LoopbackServer::setContentType(const QString& path, const QString& type)
@@ -272,6 +288,8 @@ bool LoopbackServer::readRequest(int fd, QByteArray& head)
         head.append(buf, n);
         if (head.size() > kMaxHead)
             return false;
+        if (isMmsOverTcp(head) && head.size() >= kMmsCommandAt + 2)
+            return true;
     }
     return head.contains("\r\n\r\n");
 }
@@ -281,6 +299,16 @@ void LoopbackServer::serve(int fd)
     QByteArray request;
     if (!readRequest(fd, request))
         return;
+    if (isMmsOverTcp(request)) {
+        const int command = qFromLittleEndian<quint16>(request.constData() + kMmsCommandAt);
+        std::lock_guard<std::mutex> lock(mutex_);
+        heads_.append(QStringLiteral("MMS/TCP 0x%1").arg(command, 2, 16, QLatin1Char('0')));
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        heads_.append(QString::fromLatin1(request.left(request.indexOf("\r\n\r\n"))));
+    }
     const QList<QByteArray> line = request.left(request.indexOf("\r\n")).split(' ');
     if (line.size() != 3) {
         sendAll(fd, head(400, "Bad Request", {"Content-Length: 0"}));
@@ -290,6 +318,15 @@ void LoopbackServer::serve(int fd)
     {
         std::lock_guard<std::mutex> lock(mutex_);
         requests_.append(target);
+    }
+    if (line[2].startsWith("RTSP/")) {
+        QByteArray answer = "RTSP/1.0 404 Not Found\r\n";
+        for (const QByteArray& field : request.split('\n')) {
+            if (field.trimmed().toLower().startsWith("cseq:"))
+                answer += field.trimmed() + "\r\n";
+        }
+        sendAll(fd, answer + "\r\n");
+        return;
     }
     if (line[0] != "GET") {
         sendAll(fd, head(405, "Method Not Allowed", {"Content-Length: 0"}));

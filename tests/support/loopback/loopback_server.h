@@ -21,6 +21,10 @@
 //                         pitch rises with n (200 + 20 n Hz), for play lists tried by hand
 //   /_redirect/<k>/<path> k redirects in a row, the last one to /<path>
 //   /_goto?<address>      one redirect to the address as written
+//
+// Two other protocols get as far as their first request, which is recorded: an RTSP
+// request is answered "404 Not Found" in RTSP, and a connection that opens an MMS session
+// over TCP (its first command packet) is closed.
 
 #include <QHash>
 #include <QString>
@@ -53,6 +57,10 @@ public:
     // The request target of every request so far ("/a/b.txt", "/_drop"), in order.
     QStringList requests() const;
     void clearRequests();
+    // The head of every request so far, in order: its first line and header lines joined by
+    // CR LF ("GET /x HTTP/1.1\r\nUser-Agent: ..."), or "MMS/TCP <command>" for an MMS command
+    // packet over TCP (the command number in hexadecimal, "MMS/TCP 0x01").
+    QStringList requestHeads() const;
 
     // The Content-Type sent for a file ("a/b.html"); by default it follows the extension
     // and names no charset.
@@ -90,6 +98,7 @@ private:
     std::condition_variable wake_;
     bool stopping_ = false;
     QStringList requests_;
+    QStringList heads_;
     QHash<QString, QString> contentTypes_;
     std::chrono::milliseconds slowInterval_{200};
 };

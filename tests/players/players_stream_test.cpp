@@ -1,0 +1,102 @@
+// Both players on mpv (null audio): a local clip from Telvora's play list, streams of the
+// loopback server chosen as a channel or typed as an address, and a SMIL channel, which the
+// player cannot read.
+#include "platform/mpv/mpv_player.h"
+#include "players/frm_shaper.h"
+#include "players/frm_vedio.h"
+#include "tests/players/players_rig.h"
+#include "tests/support/loopback/loopback_server.h"
+#include "tests/support/tone_wav.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+PlayerFactory nullAudioMpv()
+{
+    return [](PlayerPanels panels, QString* why) -> std::unique_ptr<IPlayer> {
+        MpvPlayerOptions options;
+        options.panels = panels;
+        options.audioOutput = QStringLiteral("null");
+        return MpvPlayer::create(options, why);
+    };
+}
+
+class PlayersOnMpv : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(server.listen(0, &error)) << error.toStdString();
+    }
+    static bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
+    static void doubleClick(frm_shaper& w, const QString& line)
+    {
+        w.List1->setCurrentItem(w.List1->findItems(line, Qt::MatchExactly).value(0));
+        w.List1_DblClick();
+    }
+
+    QTemporaryDir served;
+    LoopbackServer server{served.path()};
+};
+
+TEST_F(PlayersOnMpv, TelvoraPlaysALocalClipThenAChannelsLiveStream)
+{
+    PlayerRig<frm_shaper> t([this](ToolFakes& f) {
+        f.makePlayer = nullAudioMpv();
+        f.settings.set(Setting::StreamTvBbc, server.url(QStringLiteral("_live.wav")));
+    });
+    frm_shaper& w = *t.window;
+    IPlayer& real = w.RealAudio1();
+    const QString clip = t.tmp.path(QStringLiteral("录音/第 1 课.wav"));
+    ASSERT_TRUE(writeFile(clip, toneWav(12)));
+    t.fakes.dialogs.answerFiles({clip});
+    w.Cmd_open->click();
+    ASSERT_TRUE(waitFor([&] { return real.length() > 0 && real.position() >= 300; }));
+    EXPECT_NEAR(real.length(), 12000, 50);
+    EXPECT_EQ(real.source(), QStringLiteral("file://") + clip);
+
+    w.Cmd_playtv->click();
+    doubleClick(w, QStringLiteral("BBC"));
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("BBC"));
+    ASSERT_TRUE(waitFor([&] { return real.position() >= 2000; })) << real.position();
+    EXPECT_EQ(real.length(), 0);  // a live stream
+    EXPECT_EQ(real.playState(), kPlayPlaying);
+    EXPECT_EQ(t.fakes.dialogs.calls().size(), 1);  // the open dialog; no error
+}
+
+TEST_F(PlayersOnMpv, VistoraPlaysATypedStream)
+{
+    PlayerRig<Frm_vedio> v([](ToolFakes& f) { f.makePlayer = nullAudioMpv(); });
+    const QString live = server.url(QStringLiteral("_live.wav"));
+    v.fakes.dialogs.answerInput(live);
+    v.window->open->trigger();
+    IPlayer& player = v.window->RealAudio1();
+    ASSERT_TRUE(waitFor([&] { return player.position() >= 2000; })) << player.position();
+    EXPECT_EQ(player.playState(), kPlayPlaying);
+    EXPECT_EQ(v.window->windowTitle(), v.title() + QStringLiteral("    ") + live);
+}
+
+TEST_F(PlayersOnMpv, ASmilChannelEndsInThePlayersError)
+{
+    QFile smil(served.filePath(QStringLiteral("cn8.smil")));
+    ASSERT_TRUE(smil.open(QIODevice::WriteOnly));
+    smil.write("<smil><body><video src=\"rtsp://h/cn8.rm\"/></body></smil>\n");
+    smil.close();
+    const QString address = server.url(QStringLiteral("cn8.smil"));
+    PlayerRig<frm_shaper> t([&](ToolFakes& f) {
+        f.makePlayer = nullAudioMpv();
+        f.settings.set(Setting::StreamTvCn8, address);
+    });
+    t.window->Cmd_playtv->click();
+    doubleClick(*t.window, QStringLiteral("CN8"));
+    ASSERT_TRUE(waitFor([&] { return !t.fakes.dialogs.messages().isEmpty(); }));
+    EXPECT_TRUE(t.fakes.dialogs.messages()[0].startsWith(QStringLiteral("无法播放：") + address));
+    EXPECT_EQ(t.window->RealAudio1().playState(), kPlayStopped);
+}
+
+}  // namespace
