@@ -26,8 +26,25 @@ function(tovik_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
+  if(TOVIK_SANITIZE)
+    # Sanitized programs run several times slower.
+    math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 5")
+  endif()
   set_tests_properties(${name} PROPERTIES
     LABELS "${ARG_LABEL}"
     TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=${platform};TOVIK_PROGRAM_DIR=${TOVIK_PROGRAM_DIR};TOVIK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# tovik_uses_webengine(<test> ...): tests whose programs run Qt WebEngine. Under the
+# sanitizers, the engine frees a page's objects with a size other than the one they were
+# made with (inside its own code, which cannot be suppressed by location): that one check
+# is off for these tests only.
+function(tovik_uses_webengine)
+  if(TOVIK_SANITIZE)
+    foreach(test ${ARGN})
+      set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+        "ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0")
+    endforeach()
+  endif()
 endfunction()

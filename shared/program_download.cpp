@@ -30,7 +30,10 @@ ProgramDownload downloadProgram(IHttp& http, const ProgramSignatureCheck& signat
     const QFileInfo target(targetPath);
     QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
     temp.setAutoRemove(true);
-    if (!temp.open() || temp.write(fetched.body) != fetched.body.size() || !temp.flush())
+    // The size after the flush as well: a disk that takes a write only in part (full) can
+    // leave the flush looking done.
+    if (!temp.open() || temp.write(fetched.body) != fetched.body.size() || !temp.flush() ||
+        temp.size() != fetched.body.size())
         return failed(QStringLiteral("cannot write ") + temp.fileName());
     temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                         QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |

@@ -5,6 +5,8 @@
 #include <QUrl>
 
 #include <curl/curl.h>
+#include <chrono>
+#include <deque>
 #include <memory>
 #include <mutex>
 
@@ -28,6 +30,66 @@ size_t collect(char* data, size_t size, size_t count, void* user)
     }
     sink->body.append(data, static_cast<qsizetype>(n));
     return n;
+}
+
+// A transfer that moves fewer than `minimum` bytes in any stretch of `window` ends. curl's
+// own low-speed check averages over several seconds, so a burst followed by silence would
+// run seconds past the limit: the transfer is driven here and looked at every 100 ms.
+class StallWatch {
+public:
+    StallWatch(std::chrono::steady_clock::duration window, qint64 minimum) : window_(window), minimum_(minimum) {}
+
+    // True once `received` has grown by less than the minimum over the last window.
+    bool stalled(qint64 received)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        samples_.emplace_back(now, received);
+        // The oldest sample kept is the last one at or before the window's start.
+        while (samples_.size() > 1 && samples_[1].first <= now - window_)
+            samples_.pop_front();
+        if (now - start_ < window_)
+            return false;
+        const qint64 before = samples_.front().first <= now - window_ ? samples_.front().second : 0;
+        return received - before < minimum_;
+    }
+
+private:
+    std::chrono::steady_clock::duration window_;
+    qint64 minimum_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    std::deque<std::pair<std::chrono::steady_clock::time_point, qint64>> samples_;
+};
+
+constexpr int kWatchIntervalMs = 100;
+
+// Runs the transfer, ending it when the watch says it stalled (*stalled set).
+CURLcode performWatched(CURL* h, const Sink& sink, StallWatch& watch, bool* stalled)
+{
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), &curl_multi_cleanup);
+    if (!multi || curl_multi_add_handle(multi.get(), h) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    CURLcode result = CURLE_OK;
+    int running = 1;
+    for (;;) {
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+            result = CURLE_RECV_ERROR;
+            break;
+        }
+        if (!running)
+            break;
+        if (watch.stalled(sink.body.size())) {
+            *stalled = true;
+            break;
+        }
+        curl_multi_poll(multi.get(), nullptr, 0, kWatchIntervalMs, nullptr);
+    }
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {
+        if (message->msg == CURLMSG_DONE && message->easy_handle == h)
+            result = message->data.result;
+    }
+    curl_multi_remove_handle(multi.get(), h);
+    return result;
 }
 
 FetchResult failure(const QString& reason, int status = 0)
@@ -66,6 +128,9 @@ FetchResult CurlHttp::get(const QString& url, FetchKind kind, bool allowFtp)
     const char* protocols = allowFtp ? "http,https,ftp" : "http,https";
     Sink sink;
     sink.cap = cap;
+    // Programs have no time limit (they can be large): only a stalled one ends.
+    StallWatch watch(limits_.stallTime, qint64(limits_.stallBytesPerSecond) * limits_.stallTime.count());
+    bool stalled = false;
     char errorText[CURL_ERROR_SIZE] = {};
 
     curl_easy_setopt(h, CURLOPT_URL, encoded.constData());
@@ -76,9 +141,6 @@ FetchResult CurlHttp::get(const QString& url, FetchKind kind, bool allowFtp)
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits_.connectTimeout.count()));
     if (text) {
         curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.textTimeout.count()));
-    } else {
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, limits_.stallBytesPerSecond);
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits_.stallTime.count()));
     }
     curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap));
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -89,11 +151,13 @@ FetchResult CurlHttp::get(const QString& url, FetchKind kind, bool allowFtp)
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &collect);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
 
-    const CURLcode code = curl_easy_perform(h);
+    const CURLcode code = text ? curl_easy_perform(h) : performWatched(h, sink, watch, &stalled);
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     if (code == CURLE_FILESIZE_EXCEEDED || sink.overCap)
         return failure(tooLarge(cap), static_cast<int>(status));
+    if (stalled)
+        return failure(QStringLiteral("the transfer stalled"), static_cast<int>(status));
     if (code != CURLE_OK) {
         const QString detail = errorText[0] ? QString::fromLocal8Bit(errorText) : QString::fromLatin1(curl_easy_strerror(code));
         return failure(detail, static_cast<int>(status));

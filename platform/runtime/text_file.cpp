@@ -32,7 +32,10 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     if (info.exists() && !info.isWritable())
         vb::raise(vb::kPermissionDenied);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // Unbuffered, so that a write the disk takes only in part (a full disk) is seen before
+    // the new file replaces the old one; a buffered write can lose that on its flush.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
+        !file.commit())
         vb::raise(vb::kPathFileAccess);
 }
 

@@ -147,6 +147,43 @@ TEST_F(CurlHttpTest, SlowTransfersEndWithinTheirLimits)
     }
 }
 
+TEST_F(CurlHttpTest, EveryFaultEndsWithinItsLimitAndReturnsNothing)
+{
+    CurlLimits limits;
+    limits.connectTimeout = 2s;
+    limits.textTimeout = 2s;
+    limits.stallTime = 2s;
+    limits.stallBytesPerSecond = 100;
+    limits.textCap = 1000;
+    limits.programCap = 1000;
+    CurlHttp h = http(limits);
+    site.writeBytes(QStringLiteral("page.html"), QByteArray(500, 'a'));
+    const struct {
+        const char* name;
+        QString path;
+    } cases[] = {
+        {"404", QStringLiteral("_status/404")},
+        {"dropped", QStringLiteral("_drop")},
+        {"slow", QStringLiteral("_slow/1000")},
+        {"short", QStringLiteral("_short/500")},
+        {"redirect loop", QStringLiteral("_redirect/50/page.html")},
+        {"oversize with a length", QStringLiteral("_bytes/5000")},
+        {"oversize without a length", QStringLiteral("_stream/5000")},
+        {"never ends", QStringLiteral("_stall/page.html")},
+    };
+    for (const auto& c : cases) {
+        for (const FetchKind kind : {FetchKind::Text, FetchKind::Program}) {
+            SCOPED_TRACE(std::string(c.name) + (kind == FetchKind::Text ? " text" : " program"));
+            QElapsedTimer clock;
+            clock.start();
+            const FetchResult r = h.get(server.url(c.path), kind);
+            EXPECT_FALSE(r.ok);
+            EXPECT_TRUE(r.body.isEmpty());
+            EXPECT_LT(clock.elapsed(), 3000);
+        }
+    }
+}
+
 TEST_F(CurlHttpTest, BodiesOverTheCapFail)
 {
     CurlLimits limits;

@@ -1,0 +1,79 @@
+// A save that cannot be made (a read-only folder, a full disk) leaves the old file whole
+// and says why. Each save runs in a child process under the limit, since root writes
+// wherever it likes.
+#include "tests/support/temp_program_folder.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+QString runSave(const QStringList& limits, const QString& path, const QString& text)
+{
+    QProcess child;
+    child.start(QStringLiteral(TOVIK_FAULT_CHILD), limits + QStringList{"save", path, text});
+    EXPECT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+    return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+}
+
+struct Folder {
+    QTemporaryDir dir;
+    QString file = dir.filePath(QStringLiteral("list/下载文件列表1.txt"));
+
+    Folder()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("list"));
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old list\r\n");
+        f.close();
+        // The unprivileged child must reach the folder.
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadOther | QFileDevice::ExeOther);
+    }
+    QByteArray content() const { return TempProgramFolder::readBytes(file); }
+};
+
+TEST(SaveFaults, AReadOnlyFolderLeavesTheOldFileAndSaysSo)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to drop to an unprivileged user";
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                              QFileDevice::ExeOther;
+    const QFileDevice::Permissions everyoneWrites = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadOther | QFileDevice::WriteOther;
+    struct Case {
+        const char* name;
+        QFileDevice::Permissions file;
+    } cases[] = {{"the file is read-only too", QFileDevice::ReadOwner | QFileDevice::ReadOther},
+                 {"only the folder is read-only", everyoneWrites}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        QFile::setPermissions(f.file, c.file);
+        QFile::setPermissions(QFileInfo(f.file).path(), readOnly);
+        const QString answer = runSave({"--nobody"}, f.file, QStringLiteral("new list"));
+        EXPECT_NE(answer, QStringLiteral("saved"));
+        EXPECT_FALSE(answer.isEmpty());
+        EXPECT_EQ(f.content(), QByteArray("old list\r\n"));
+        EXPECT_EQ(QDir(QFileInfo(f.file).path()).entryList(QDir::Files).size(), 1);
+    }
+}
+
+TEST(SaveFaults, AFullDiskLeavesTheOldFileAndSaysSo)
+{
+    Folder f;
+    const QString answer = runSave({"--fsize", "100"}, f.file, QString(1000, u'x'));
+    EXPECT_NE(answer, QStringLiteral("saved"));
+    EXPECT_FALSE(answer.isEmpty());
+    EXPECT_EQ(f.content(), QByteArray("old list\r\n"));
+    // A short text still fits.
+    EXPECT_EQ(runSave({"--fsize", "100"}, f.file, QStringLiteral("short")), QStringLiteral("saved"));
+    EXPECT_EQ(f.content(), QByteArray("short"));
+}
+
+}  // namespace
