@@ -48,3 +48,18 @@ function(tovik_uses_webengine)
     endforeach()
   endif()
 endfunction()
+
+# tovik_uses_gl(<test> ...): tests that show video on an X display through OpenGL. The GL
+# driver is loaded and unloaded at run time, so what it keeps reads as leaks of an unknown
+# module under the sanitizers: it is loaded from the start instead, and stays.
+function(tovik_uses_gl)
+  if(TOVIK_SANITIZE)
+    find_file(TOVIK_GL_DRIVER swrast_dri.so PATHS /usr/lib/x86_64-linux-gnu/dri /usr/lib/dri NO_DEFAULT_PATH)
+    if(TOVIK_GL_DRIVER)
+      foreach(test ${ARGN})
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "LD_PRELOAD=${TOVIK_GL_DRIVER}"
+          "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0")
+      endforeach()
+    endif()
+  endif()
+endfunction()
