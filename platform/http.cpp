@@ -44,7 +44,13 @@ QString decodeFetchedText(const QByteArray& bytes, const QString& contentType)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.mid(3));
+    return isUtf8Text(bytes, contentType) ? QString::fromUtf8(bytes) : gbk::decode(bytes);
+}
+
+bool isUtf8Text(const QByteArray& bytes, const QString& contentType)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return true;
     const QString declared = headerCharset(contentType);
-    const bool utf8 = declared.isEmpty() ? metaDeclaresUtf8(bytes) : isUtf8Name(declared);
-    return utf8 ? QString::fromUtf8(bytes) : gbk::decode(bytes);
+    return declared.isEmpty() ? metaDeclaresUtf8(bytes) : isUtf8Name(declared);
 }

@@ -45,3 +45,5 @@ public:
 // Fetched bytes as text: UTF-8 when they start with a UTF-8 byte order mark, or when the
 // Content-Type or an HTML meta tag near the start declares UTF-8; GBK otherwise.
 QString decodeFetchedText(const QByteArray& bytes, const QString& contentType);
+// Whether decodeFetchedText reads these bytes as UTF-8.
+bool isUtf8Text(const QByteArray& bytes, const QString& contentType);

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QStringList>
 
 namespace {
 
@@ -42,6 +43,13 @@ int net_getFILEtype(const QString& name, FileTypeTable table)
     if (table == FileTypeTable::WithMpga && ext == QLatin1String("mpga"))
         return 7;
     return typeCodes().value(ext, 0);
+}
+
+int net_getTXTtype(const QString& extension)
+{
+    static const QStringList kinds = {QStringLiteral("txt"), QStringLiteral("htm"), QStringLiteral("html"),
+                                      QStringLiteral("bmp"), QStringLiteral("jpg")};
+    return static_cast<int>(kinds.indexOf(extension.toLower()));
 }
 
 QString net_getFILEname_MAINmain(const QString& path)

@@ -16,6 +16,10 @@ QString net_getFILEext(const QString& name);
 // 0 anything else.
 int net_getFILEtype(const QString& name, FileTypeTable table = FileTypeTable::Standard);
 
+// The page kind of a file extension, ignoring case: "txt" 0, "htm" 1, "html" 2, "bmp" 3,
+// "jpg" 4, any other -1.
+int net_getTXTtype(const QString& extension);
+
 // The lower-case base name: between the last "\" or "/" and the last ".". "" for an
 // empty text. Error 5 when there is no "." after the last separator.
 QString net_getFILEname_MAINmain(const QString& path);

@@ -11,6 +11,12 @@ QString net_getsongADDRESS(const QString& entry)
     return bracket < 0 ? entry : entry.left(bracket);
 }
 
+QString cult_chinese2(const QString& entry)
+{
+    const qsizetype bracket = entry.indexOf(u'[');
+    return bracket < 0 ? entry : entry.left(bracket);
+}
+
 QString NET_GETSONGtipsNAME(const QString& entry)
 {
     const qsizetype bracket = entry.indexOf(u'[');

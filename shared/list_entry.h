@@ -7,6 +7,10 @@
 // entry longer than 32,767 characters (the limit of the position counter).
 QString net_getsongADDRESS(const QString& entry);
 
+// The address of an entry for a download: the text before the first "[", the whole entry
+// when there is none. Never fails.
+QString cult_chinese2(const QString& entry);
+
 // The display name: the text from the first "[" on; when that is shorter than three
 // characters (or there is no "["), the base name of the address instead, whose
 // error 5 reaches the caller.

@@ -25,9 +25,7 @@ QString gbkPercentEncoded(const QString& text)
     QString out;
     for (const char byte : gbk::encode(text)) {
         const auto b = static_cast<unsigned char>(byte);
-        const bool keep = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '-' ||
-                          b == '_' || b == '.' || b == '~';
-        if (keep) {
+        if (b >= 0x20 && b < 0x7F) {
             out += QLatin1Char(static_cast<char>(b));
         } else {
             out += u'%';

@@ -7,7 +7,8 @@
 // entities.
 QString htmlEscaped(const QString& text);
 
-// The text as a query value of a search address: ASCII letters, digits and "-", "_",
-// ".", "~" stay; every other character goes as its bytes in the system code page, each
-// "%" and two upper-case hex digits (the search engines expect GBK).
+// The text as a query value of a search address, as the search engines expect it: the
+// printable ASCII characters stay as typed (spaces, "&" and "%" too), every other
+// character goes as its bytes in the system code page, each "%" and two upper-case hex
+// digits.
 QString gbkPercentEncoded(const QString& text);

@@ -1,6 +1,5 @@
 #include "main/browse/file_download.h"
 
-#include "platform/http.h"
 #include "platform/runtime/text_file.h"
 #include "platform/runtime/vb_error.h"
 #include "shared/file_names.h"
@@ -8,11 +7,13 @@
 
 #include <QUrl>
 
-bool net_download_FILE(IHttp& http, const QString& address, const QString& file)
+bool net_download_FILE(IHttp& http, const QString& address, const QString& file, FetchKind kind, QString* contentType)
 {
-    const FetchResult fetched = http.getBytes(address);
+    const FetchResult fetched = http.getBytes(address, kind);
     if (!fetched.ok || fetched.body.size() < 2)
         return false;
+    if (contentType)
+        *contentType = fetched.contentType;
     try {
         textfile::writeBytes(file, fetched.body);
     } catch (const vb::VbError&) {

@@ -261,6 +261,7 @@ void buildBottomRow(MainControls& ui)
     ui.text_song = new QComboBox(c);
     ui.text_song->setEditable(true);
     ui.text_song->setInsertPolicy(QComboBox::NoInsert);
+    ui.text_song->setToolTip(QStringLiteral("输入歌曲或歌手名字"));
     twips::place(*ui.text_song, 4440, top + 90, 6000, 315);
 
     const int right = 12000;

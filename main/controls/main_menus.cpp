@@ -184,6 +184,19 @@ void buildMainMenus(MainMenus& m, QMainWindow& window)
     m.pop_menu_open_netlist = item(m.pop_menu_cmd_open, QStringLiteral("打开网路列表"));
     m.pop_menu_open_keyword = item(m.pop_menu_cmd_open, QStringLiteral("打开关键字表"));
 
+    m.pop_menu_Cmd_searchsong = popup(window, QStringLiteral("pop_menu_Cmd_searchsong"));
+    m.pop_menu_find_word = item(m.pop_menu_Cmd_searchsong, QStringLiteral("单词搜索"));
+    m.pop_menu_Cmd_baidusearchnetpage = item(m.pop_menu_Cmd_searchsong, QStringLiteral("百度网页"));
+    m.pop_menu_Cmd_googlesearchnetpage = item(m.pop_menu_Cmd_searchsong, QStringLiteral("GOOGLE搜索"));
+    m.pop_menu_Cmd_searchsong_sohu = item(m.pop_menu_Cmd_searchsong, QStringLiteral("搜狐搜索"));
+    m.pop_menu_Cmd_searchsong_easy = item(m.pop_menu_Cmd_searchsong, QStringLiteral("网易搜索"));
+    m.pop_menu_Cmd_searchsong_tiger = item(m.pop_menu_Cmd_searchsong, QStringLiteral("雅虎搜索"));
+    m.pop_menu_Cmd_searchsong_new = item(m.pop_menu_Cmd_searchsong, QStringLiteral("新浪搜索"));
+    m.pop_menu_Cmd_menu_sogua = item(m.pop_menu_Cmd_searchsong, QStringLiteral("搜刮搜索"));
+    // Hidden, and it does nothing.
+    m.pop_menu_Cmd_searchsong_time = item(m.pop_menu_Cmd_searchsong, QStringLiteral("同时搜索"));
+    m.pop_menu_Cmd_searchsong_time->setVisible(false);
+
     m.pop_menu = popup(window, QStringLiteral("pop_menu"));
     m.pop_menu_play = item(m.pop_menu, QStringLiteral("播放此曲"));
     m.pop_menu_playall = item(m.pop_menu, QStringLiteral("播放全部"));

@@ -85,6 +85,13 @@ struct MainMenus {
     QMenu* pop_menu_cmd_open = nullptr;
     QAction *pop_menu_open_singer = nullptr, *pop_menu_open_song = nullptr, *pop_menu_open_netlist = nullptr,
             *pop_menu_open_keyword = nullptr;
+    // The song search button's menu.
+    QMenu* pop_menu_Cmd_searchsong = nullptr;
+    QAction *pop_menu_find_word = nullptr, *pop_menu_Cmd_baidusearchnetpage = nullptr,
+            *pop_menu_Cmd_googlesearchnetpage = nullptr, *pop_menu_Cmd_searchsong_sohu = nullptr,
+            *pop_menu_Cmd_searchsong_easy = nullptr, *pop_menu_Cmd_searchsong_tiger = nullptr,
+            *pop_menu_Cmd_searchsong_new = nullptr, *pop_menu_Cmd_menu_sogua = nullptr,
+            *pop_menu_Cmd_searchsong_time = nullptr;
     // The list panel's menu.
     QMenu* pop_menu = nullptr;
     QAction *pop_menu_play = nullptr, *pop_menu_playall = nullptr, *pop_menu_playselect = nullptr,

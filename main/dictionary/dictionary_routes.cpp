@@ -28,6 +28,7 @@ void connectDictionary(QObject* owner, const MainControls& ui, IBrowser& browser
     wire(owner, m.menu_ihateenglish, [d] { d->menu_ihateenglish_Click(); });
     wire(owner, m.vorezu_dic, [d] { d->vorezu_dic_Click(); });
     wire(owner, m.vorezu_netdic, [d] { d->vorezu_netdic_Click(); });
+    wire(owner, m.pop_menu_find_word, [d] { d->pop_menu_find_word_Click(); });
     // The toolbar's "字典" face: in browser view the same button searches (the address bar
     // handles that click), in text view it looks the word up.
     view.textFaceReady(ui.cmd_search);

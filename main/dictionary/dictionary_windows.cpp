@@ -86,6 +86,8 @@ void DictionaryWindows::vorezu_dic_Click()
     }
 }
 
+void DictionaryWindows::pop_menu_find_word_Click() { store_.open_net_dic(); }
+
 void DictionaryWindows::vorezu_netdic_Click()
 {
     try {

@@ -20,6 +20,8 @@ public:
     void vorezu_dic_Click();
     // "网络字典": the online dictionary, when there is a word to look up.
     void vorezu_netdic_Click();
+    // "单词搜索" of the song search button's menu: the online dictionary at once.
+    void pop_menu_find_word_Click();
     void menu_dic_Click();
     void menu_ihateenglish_Click();
 

@@ -6,6 +6,8 @@
 #include "main/browse/address_routes.h"
 #include "main/browse/list_panel.h"
 #include "main/browse/list_panel_routes.h"
+#include "main/browse/search_part.h"
+#include "main/browse/search_routes.h"
 #include "main/dictionary/dictionary_routes.h"
 #include "main/dictionary/dictionary_store.h"
 #include "main/dictionary/dictionary_windows.h"
@@ -68,6 +70,7 @@ Frm_netplay::Frm_netplay(const MainAdapters& adapters, IPlayer& player, IBrowser
     follow_ = std::make_unique<FollowAlong>(m, *readers_, *layout_, *address_, *transport_);
     dictionaryWindows_ = std::make_unique<DictionaryWindows>(m, *dictionary_, *transport_);
     list_ = std::make_unique<ListPanel>(m, *layout_, *readers_, *transport_);
+    search_ = std::make_unique<SearchPart>(m, *address_, *layout_);
     tray_ = std::make_unique<TrayAndLevel>(m);
     shutdown_ = std::make_unique<Shutdown>(m, *readers_, [this] { endAtOnce(); });
     tools_ = std::make_unique<ToolsMenu>(ui_.menus.menu_toviktool,
@@ -84,6 +87,7 @@ Frm_netplay::Frm_netplay(const MainAdapters& adapters, IPlayer& player, IBrowser
     connectAddressBar(this, ui_, browser, *address_);
     connectReading(this, ui_, *reading_, *readers_, *voice_);
     connectListPanel(this, ui_, *list_);
+    connectSearch(this, ui_, *search_);
     connectTextBox(this, ui_, *textBox_, *layout_);
     connectMenuPages(this, ui_, *pages_);
     connectFollowAlong(this, ui_, player, *follow_);

@@ -22,6 +22,7 @@ class MenuPages;
 class ProgramSignatureCheck;
 class Readers;
 class ReadingAloud;
+struct SearchPart;
 class Shutdown;
 class SingleInstance;
 class TextBoxEdit;
@@ -52,6 +53,7 @@ public:
     MainLayout& layout() { return *layout_; }
     AddressBar& addressBar() { return *address_; }
     ListPanel& listPanel() { return *list_; }
+    SearchPart& search() { return *search_; }
     TransportControl& transport() { return *transport_; }
     Readers& readers() { return *readers_; }
     VoiceSettings& voiceSettings() { return *voice_; }
@@ -92,6 +94,7 @@ private:
     std::unique_ptr<FollowAlong> follow_;
     std::unique_ptr<DictionaryWindows> dictionaryWindows_;
     std::unique_ptr<ListPanel> list_;
+    std::unique_ptr<SearchPart> search_;
     std::unique_ptr<TrayAndLevel> tray_;
     std::unique_ptr<Shutdown> shutdown_;
     std::unique_ptr<ToolsMenu> tools_;

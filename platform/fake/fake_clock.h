@@ -9,6 +9,17 @@ class FakeClock : public IClock {
 public:
     QDateTime current = QDateTime(QDate(2026, 3, 1), QTime(10, 0));
     QDateTime now() const override { return current; }
+
+    // The monotonic clock reads `monotonic`, which then moves on by `monotonicStep`, so a
+    // test can let time pass inside a long operation.
+    mutable qint64 monotonic = 0;
+    qint64 monotonicStep = 0;
+    qint64 monotonicMs() const override
+    {
+        const qint64 read = monotonic;
+        monotonic += monotonicStep;
+        return read;
+    }
 };
 
 // Draws scripted numbers in turn (repeating the last), and counts the reseeds.

@@ -14,8 +14,8 @@ TEST(WebText, HtmlEscapedLeavesNoMarkup)
 TEST(WebText, PercentEncodedFromTheSystemCodePage)
 {
     EXPECT_EQ(gbkPercentEncoded(QStringLiteral("中文")), QStringLiteral("%D6%D0%CE%C4"));
-    EXPECT_EQ(gbkPercentEncoded(QStringLiteral("a\"><b>x y&z=1")), QStringLiteral("a%22%3E%3Cb%3Ex%20y%26z%3D1"));
-    EXPECT_EQ(gbkPercentEncoded(QStringLiteral("Az09-_.~")), QStringLiteral("Az09-_.~"));
+    EXPECT_EQ(gbkPercentEncoded(QStringLiteral("a\"><b>x y&z=1%")), QStringLiteral("a\"><b>x y&z=1%"));
+    EXPECT_EQ(gbkPercentEncoded(QStringLiteral("歌\t\r\n")), QStringLiteral("%B8%E8%09%0D%0A"));
 }
 
 }  // namespace

@@ -31,13 +31,13 @@ TEST(NoTextPage, ShippedTemplateFilledForAHostileName)
     EXPECT_FALSE(bytes.contains("old page"));
     EXPECT_FALSE(bytes.contains("1111.1111"));
     const QString page = gbk::decode(bytes);
-    // Each link carries the encoded name, escaped once more where it stands in the page.
+    // Each link carries the name as typed, escaped where it stands in the page.
     EXPECT_TRUE(page.contains(QStringLiteral("href=\"") + settings.get(Setting::SearchBaiduMp3) +
-                              QStringLiteral("m?tn=baidump3lyric&amp;ct=150994944&amp;rn=10&amp;word=a%22%3E%3Cb%3Ex\"")));
-    EXPECT_TRUE(page.contains(QStringLiteral("word=a%22%3E%3Cb%3Ex%20&amp;ct=0&amp;cl=2&amp;lm=0\"")));
-    EXPECT_TRUE(page.contains(QStringLiteral("search/gb?p=a%22%3E%3Cb%3Ex\"")));
-    EXPECT_TRUE(page.contains(QStringLiteral("psearch.php?q=a%22%3E%3Cb%3Ex\"")));
-    EXPECT_TRUE(page.contains(QStringLiteral("webpage.cgi?word=a%22%3E%3Cb%3Ex\"")));
+                              QStringLiteral("m?tn=baidump3lyric&amp;ct=150994944&amp;rn=10&amp;word=a&quot;&gt;&lt;b&gt;x\"")));
+    EXPECT_TRUE(page.contains(QStringLiteral("word=a&quot;&gt;&lt;b&gt;x%20&amp;ct=0&amp;cl=2&amp;lm=0\"")));
+    EXPECT_TRUE(page.contains(QStringLiteral("search/gb?p=a&quot;&gt;&lt;b&gt;x\"")));
+    EXPECT_TRUE(page.contains(QStringLiteral("psearch.php?q=a&quot;&gt;&lt;b&gt;x\"")));
+    EXPECT_TRUE(page.contains(QStringLiteral("webpage.cgi?word=a&quot;&gt;&lt;b&gt;x\"")));
     EXPECT_TRUE(page.contains(QStringLiteral("搜狐搜索")));
 }
 

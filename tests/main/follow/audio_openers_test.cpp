@@ -211,7 +211,7 @@ TEST(OpenAnyFile, AudioWithoutAPageShowsTheNoTextPageForItsName)
     ASSERT_FALSE(t.browser.calls.isEmpty());
     EXPECT_EQ(t.browser.calls.last(), "navigate " + page);
     const QByteArray bytes = TempProgramFolder::readBytes(page);
-    EXPECT_TRUE(bytes.contains("a%22%3E%3Cb%3Ex"));
+    EXPECT_TRUE(bytes.contains("word=a&quot;&gt;&lt;b&gt;x"));
     EXPECT_FALSE(bytes.contains("\"><b>"));
     EXPECT_TRUE(t.f().bar_CLEAN);
 }

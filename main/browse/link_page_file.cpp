@@ -1,0 +1,17 @@
+#include "main/browse/link_page_file.h"
+
+#include "platform/http.h"
+#include "platform/runtime/gbk_codec.h"
+#include "shared/web_text.h"
+
+QString pageLinkFragment(const QString& address, const QString& name)
+{
+    return QStringLiteral("\r\n</p><a href=\"") + htmlEscaped(address) + QStringLiteral("\">") + htmlEscaped(name) +
+           QStringLiteral("</a>");
+}
+
+QByteArray withPageLink(const QByteArray& page, const QString& address, const QString& name)
+{
+    const QString fragment = pageLinkFragment(address, name);
+    return page + (isUtf8Text(page, QString()) ? fragment.toUtf8() : gbk::encode(fragment));
+}

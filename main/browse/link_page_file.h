@@ -1,0 +1,13 @@
+#pragma once
+// A link appended to a local link page: the page's own bytes stay as they are and the
+// new link follows them, written in the page's encoding.
+
+#include <QByteArray>
+#include <QString>
+
+// CR LF and "</p><a href=\"address\">name</a>", address and name HTML-escaped.
+QString pageLinkFragment(const QString& address, const QString& name);
+
+// The page's bytes with the fragment after them, encoded as the page reads: UTF-8 when it
+// starts with a UTF-8 byte order mark or declares UTF-8 in a meta tag, GBK otherwise.
+QByteArray withPageLink(const QByteArray& page, const QString& address, const QString& name);
