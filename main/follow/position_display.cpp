@@ -47,13 +47,21 @@ void PositionDisplay::cleanpostion()
 void PositionDisplay::layOutBar(qint64 length)
 {
     MainFields& f = m_.f;
-    const bar::Layout l = bar::layOut(f.para_POINT, f.para_NUM, length, m_.formWidth(), f.bar_SEGMENT);
-    f.para_POINT[bar::paragraphCount(f.para_NUM) + 1] = l.endMark;
+    f.para_POINT[bar::paragraphCount(f.para_NUM) + 1] = paintParagraphs(length);
     moveMarker(bar::kLeft);
+    f.end_MARK = true;
+}
+
+void PositionDisplay::repaintBar(qint64 length) { paintParagraphs(length); }
+
+qint32 PositionDisplay::paintParagraphs(qint64 length)
+{
+    MainFields& f = m_.f;
+    const bar::Layout l = bar::layOut(f.para_POINT, f.para_NUM, length, m_.formWidth(), f.bar_SEGMENT);
     for (const bar::Paint& p : l.paints)
         paintpostion(p.fromX, p.toX, p.colourIndex);
     f.bar_SEGMENT = l.segments;
-    f.end_MARK = true;
+    return l.endMark;
 }
 
 void PositionDisplay::Timer2_Timer()
