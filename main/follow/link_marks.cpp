@@ -17,7 +17,7 @@ QString located(QString target, const QString& lessonFolder)
     target.replace(u'\\', u'/');
     if (!playerAddressScheme(target).isEmpty() || QDir::isAbsolutePath(target) || lessonFolder.isEmpty())
         return target;
-    return lessonFolder + u'/' + target;
+    return QDir::cleanPath(lessonFolder + u'/' + target);
 }
 
 }  // namespace

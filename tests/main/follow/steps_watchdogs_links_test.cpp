@@ -136,7 +136,7 @@ TEST(LinkMarks, WhereATargetGoes)
         {19, "x.htm", Kind::Player, lessons + QStringLiteral("/x.htm")},
         {20, "APP.PATH\\网站\\x.htm", Kind::Browser, program + QStringLiteral("/网站/x.htm")},
         {20, "app.path\\课文\\a.mp3", Kind::Player, lessons + QStringLiteral("/app.path/课文/a.mp3")},
-        {20, "..\\录音\\第一课.mp3", Kind::Player, lessons + QStringLiteral("/../录音/第一课.mp3")},
+        {20, "..\\录音\\第一课.mp3", Kind::Player, program + QStringLiteral("/录音/第一课.mp3")},
         {20, "http://example.org/p.html", Kind::Browser, QStringLiteral("http://example.org/p.html")},
         {20, "http://example.org/a.mp3", Kind::Player, QStringLiteral("http://example.org/a.mp3")},
         {20, "javascript:alert(1).htm", Kind::Nothing, QString()},
