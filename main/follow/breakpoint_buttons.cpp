@@ -3,6 +3,7 @@
 #include "main/follow/bar_layout.h"
 #include "main/follow/breakpoint_rules.h"
 #include "main/follow/position_display.h"
+#include "main/follow/sync_text_commands.h"
 #include "main/follow/vorezu_face.h"
 #include "main/follow/vorezu_marks.h"
 #include "main/program/context.h"
@@ -11,10 +12,8 @@
 #include "platform/runtime/text_file.h"
 #include "platform/widgets/rich_text_box.h"
 #include "shared/error_reporter.h"
-#include "shared/file_names.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
 
 namespace {
@@ -38,7 +37,10 @@ void toggleColour(RichTextBox& box, unsigned rgb)
 
 }  // namespace
 
-BreakpointButtons::BreakpointButtons(MainContext& m, PositionDisplay& display) : m_(m), display_(display) {}
+BreakpointButtons::BreakpointButtons(MainContext& m, SyncTexts& syncTexts, PositionDisplay& display)
+    : m_(m), syncTexts_(syncTexts), display_(display)
+{
+}
 
 void BreakpointButtons::Cmd_setpara_Click() { click(Button::Set); }
 void BreakpointButtons::Cmd_insertpara_Click() { click(Button::Insert); }
@@ -92,14 +94,7 @@ void BreakpointButtons::saveHeader()
         m_.dialogs.messageBox(QStringLiteral("now cannot do it!"));
         return;
     }
-    FileDialogRequest request;
-    request.title = QStringLiteral("保存同步信息到文件的前面");
-    request.startFolder = QDir::currentPath();
-    request.filter = QStringLiteral("text*.txt|*.txt;*.txt;");
-    request.defaultExtension = QStringLiteral("txt");
-    // The player reads a local source back with its 7-character scheme prefix.
-    request.defaultName = (net_getFILEname_head(m_.player.source()) + QStringLiteral(".txt")).mid(7);
-    const QString path = m_.dialogs.saveFile(request);
+    const QString path = m_.dialogs.saveFile(syncTexts_.saveBesideAudio(QStringLiteral("保存同步信息到文件的前面")));
     const QString content = QFile::exists(path) ? textfile::readText(path) : QString();
     textfile::writeText(path, breakpoints::withHeader(breakpoints::syncHeader(f), content));
 }

@@ -6,10 +6,11 @@
 
 struct MainContext;
 class PositionDisplay;
+class SyncTexts;
 
 class BreakpointButtons {
 public:
-    BreakpointButtons(MainContext& m, PositionDisplay& display);
+    BreakpointButtons(MainContext& m, SyncTexts& syncTexts, PositionDisplay& display);
 
     void Cmd_setpara_Click();
     void Cmd_insertpara_Click();
@@ -25,5 +26,6 @@ private:
     void saveHeader();
 
     MainContext& m_;
+    SyncTexts& syncTexts_;
     PositionDisplay& display_;
 };

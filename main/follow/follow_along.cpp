@@ -12,7 +12,7 @@ FollowAlong::FollowAlong(MainContext& m, Speech& speech, ViewSwitch& view, Navig
       engine_(m, syncTexts_, display_),
       openers_(m, speech, view, navigation, transport, syncTexts_, display_),
       transport_(m, speech, view, transport, syncTexts_, display_),
-      breakpoints_(m, display_),
+      breakpoints_(m, syncTexts_, display_),
       vorezu_(m, speech, view, transport, display_),
       linked_(m, speech, view, navigation, transport),
       ab_(m, syncTexts_, display_, linked_),

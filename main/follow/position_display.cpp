@@ -14,7 +14,6 @@
 #include "platform/widgets/twips.h"
 #include "shared/error_reporter.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QMainWindow>
 #include <QToolButton>
@@ -110,12 +109,7 @@ void PositionDisplay::Form_MouseDown(Qt::MouseButton button, qint32 x, qint32 y)
         moveMarker(bar::kLeft + f.bar_SEGMENT[k].x);
         m_.player.setPosition(f.para_POINT[k]);
         if (mode == 10) {
-            if (f.show_LEVEL == 1 && f.text_KIND == 2) {
-                if (!m_.ui.menus.menu_show_alltxt_and_sentance->isChecked())
-                    m_.ui.rtfTEXT->setText(f.para_TEXT[k]);
-                if (f.sentence_MODE)
-                    syncTexts_.net_para_div_sentence(k);
-            }
+            syncTexts_.showParagraph(k);
             GOTO_txtPOSTION(k);
         }
         f.sync_EDIT = false;

@@ -18,7 +18,6 @@
 #include "shared/error_reporter.h"
 #include "shared/list_entry.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -146,12 +145,7 @@ void TransportButtons::paragraphStep(int d)
     f.para_COUNTER = 1;
     twips::setLeft(*m_.ui.Label1, bar::kLeft + f.bar_SEGMENT[f.para_NOW].x);
     m_.player.setPosition(f.para_POINT[f.para_NOW]);
-    if (f.show_LEVEL == 1 && f.text_KIND == 2) {
-        if (!m_.ui.menus.menu_show_alltxt_and_sentance->isChecked())
-            m_.ui.rtfTEXT->setText(f.para_TEXT[f.para_NOW]);
-        if (f.sentence_MODE)
-            syncTexts_.net_para_div_sentence(f.para_NOW);
-    }
+    syncTexts_.showParagraph(f.para_NOW);
     if (m_.g.play_mod == 10)
         display_.GOTO_txtPOSTION(f.para_NOW);
 }
