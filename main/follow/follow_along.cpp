@@ -10,7 +10,13 @@ FollowAlong::FollowAlong(MainContext& m, Speech& speech, ViewSwitch& view, Navig
       display_(m, syncTexts_),
       modes_(m, view, syncTexts_, display_),
       engine_(m, syncTexts_, display_),
-      openers_(m, speech, view, navigation, transport, syncTexts_, display_)
+      openers_(m, speech, view, navigation, transport, syncTexts_, display_),
+      transport_(m, speech, view, transport, syncTexts_, display_),
+      breakpoints_(m, syncTexts_, display_),
+      vorezu_(m, speech, view, transport, display_),
+      linked_(m, speech, view, navigation, transport),
+      ab_(m, syncTexts_, display_, linked_),
+      watch_(m, transport_)
 {
 }
 

@@ -8,7 +8,6 @@
 #include "platform/runtime/vb_error.h"
 #include "platform/widgets/rich_text_box.h"
 
-#include <QAction>
 #include <QLabel>
 #include <algorithm>
 
@@ -97,12 +96,7 @@ void FollowEngine::oneFile()
                 if (f.para_NOW > bar::paragraphCount(f.para_NUM))
                     f.para_NOW = 1;
                 m_.player.setPosition(f.para_POINT[f.para_NOW]);
-                if (f.show_LEVEL == 1 && f.text_KIND == 2) {
-                    if (!m_.ui.menus.menu_show_alltxt_and_sentance->isChecked())
-                        m_.ui.rtfTEXT->setText(f.para_TEXT[f.para_NOW]);
-                    if (f.sentence_MODE)
-                        syncTexts_.net_para_div_sentence(f.para_NOW);
-                }
+                syncTexts_.showParagraph(f.para_NOW);
             } else {
                 m_.player.setPosition(f.para_POINT[now]);
             }

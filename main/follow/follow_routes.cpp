@@ -74,9 +74,17 @@ void connectFollowAlong(QObject* owner, const MainControls& ui, IPlayer& player,
     DisplayModes* modes = &follow.modes();
     FollowEngine* engine = &follow.engine();
     AudioOpeners* openers = &follow.openers();
+    TransportButtons* transport = &follow.transport();
+    BreakpointButtons* breakpoints = &follow.breakpoints();
+    VorezuLessons* vorezu = &follow.vorezu();
+    LinkedLessons* linked = &follow.linked();
+    AbRepeat* ab = &follow.ab();
+    PlayListWatch* watch = &follow.watch();
 
     QObject::connect(ui.Timer1, &QTimer::timeout, owner, [engine] { engine->Timer1_Timer(); });
     QObject::connect(ui.Timer2, &QTimer::timeout, owner, [display] { display->Timer2_Timer(); });
+    QObject::connect(ui.Timer3, &QTimer::timeout, owner, [watch] { watch->Timer3_Timer(); });
+    QObject::connect(ui.Timer4, &QTimer::timeout, owner, [watch] { watch->Timer4_Timer(); });
 
     wire(owner, m.menu_open, [openers] { openers->menu_open_Click(); });
     wire(owner, m.menu_open_manywave, [openers] { openers->menu_open_manywave_Click(); });
@@ -106,11 +114,42 @@ void connectFollowAlong(QObject* owner, const MainControls& ui, IPlayer& player,
     wire(owner, m.menu_show_para, [modes] { modes->menu_show_para_Click(); });
     wire(owner, m.menu_show_sentence, [modes] { modes->menu_show_sentence_Click(); });
 
+    wireButton(owner, ui.Cmd_replay, [transport] { transport->Cmd_replay_Click(); });
+    wireButton(owner, ui.Cmd_stopread, [transport] { transport->Cmd_stopread_Click(); });
+    wireButton(owner, ui.Cmd_pre, [transport] { transport->Cmd_pre_Click(); });
+    wireButton(owner, ui.Cmd_next, [transport] { transport->Cmd_next_Click(); });
+    wireButton(owner, ui.cmd_waveTOOL, [transport] { transport->cmd_waveTOOL_Click(); });
+    wire(owner, m.menu_duandian, [transport] { transport->menu_duandian_Click(); });
+    wireButton(owner, ui.Cmd_setpara, [breakpoints] { breakpoints->Cmd_setpara_Click(); });
+    wireButton(owner, ui.Cmd_insertpara, [breakpoints] { breakpoints->Cmd_insertpara_Click(); });
+    wireButton(owner, ui.Cmd_deletepara, [breakpoints] { breakpoints->Cmd_deletepara_Click(); });
+    wireButton(owner, ui.Cmd_savepara, [breakpoints] { breakpoints->Cmd_savepara_Click(); });
+    wireButton(owner, ui.Cmd_paraplay, [breakpoints] { breakpoints->Cmd_paraplay_Click(); });
+
+    wire(owner, m.menu_vorezu, [vorezu] { vorezu->menu_vorezu_Click(); });
+    wire(owner, m.menu_tovik2vorezu, [vorezu] { vorezu->menu_tovik2vorezu_Click(); });
+    wire(owner, m.menu_2tovik, [vorezu] { vorezu->menu_2tovik_Click(); });
+    wire(owner, m.menu_2vorezu, [vorezu] { vorezu->menu_2vorezu_Click(); });
+    wireButton(owner, ui.cmd_vorezustart, [ab] { ab->cmd_vorezustart_Click(); });
+    wireButton(owner, ui.Cmd_vorezuend, [ab] { ab->Cmd_vorezuend_Click(); });
+    wire(owner, m.menu_jichen, [ab] { ab->menu_jichen_Click(); });
+    QObject::connect(ui.rtfTEXT, &RichTextBox::doubleClicked, owner, [ab](int at) { ab->rtfTEXT_DblClick(at); });
+
+    wire(owner, m.menu_i_hate_read_english, [linked] { linked->menu_i_hate_read_english_Click(); });
+    wire(owner, m.menu_i_love_read_english, [linked] { linked->menu_i_love_read_english_Click(); });
+    wire(owner, m.menu_marktosuperlink, [linked] { linked->menu_marktosuperlink_Click(); });
+
+    wire(owner, m.menu_linkmaxdelay10, [watch] { watch->menu_linkmaxdelay10_Click(); });
+    wire(owner, m.menu_linkmaxdelay15, [watch] { watch->menu_linkmaxdelay15_Click(); });
+    wire(owner, m.menu_linkmaxdelay20, [watch] { watch->menu_linkmaxdelay20_Click(); });
+    wire(owner, m.menu_linkmaxdelay30, [watch] { watch->menu_linkmaxdelay30_Click(); });
+
     QWidget* client = ui.client;
     onMousePress(client, [display, client](Qt::MouseButton button, const QPoint& at) {
         const QPoint local = client->mapFromGlobal(at);
         display->Form_MouseDown(button, twips::fromPixels(local.x()), twips::fromPixels(local.y()));
     });
 
+    // The player's requests to go to an address are not followed.
     QObject::connect(&player, &IPlayer::errorOccurred, owner, [fa] { fa->RealAudio1_OnErrorMessage(); });
 }

@@ -14,7 +14,6 @@
 #include "platform/widgets/twips.h"
 #include "shared/error_reporter.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QMainWindow>
 #include <QToolButton>
@@ -47,13 +46,21 @@ void PositionDisplay::cleanpostion()
 void PositionDisplay::layOutBar(qint64 length)
 {
     MainFields& f = m_.f;
-    const bar::Layout l = bar::layOut(f.para_POINT, f.para_NUM, length, m_.formWidth(), f.bar_SEGMENT);
-    f.para_POINT[bar::paragraphCount(f.para_NUM) + 1] = l.endMark;
+    f.para_POINT[bar::paragraphCount(f.para_NUM) + 1] = paintParagraphs(length);
     moveMarker(bar::kLeft);
+    f.end_MARK = true;
+}
+
+void PositionDisplay::repaintBar(qint64 length) { paintParagraphs(length); }
+
+qint32 PositionDisplay::paintParagraphs(qint64 length)
+{
+    MainFields& f = m_.f;
+    const bar::Layout l = bar::layOut(f.para_POINT, f.para_NUM, length, m_.formWidth(), f.bar_SEGMENT);
     for (const bar::Paint& p : l.paints)
         paintpostion(p.fromX, p.toX, p.colourIndex);
     f.bar_SEGMENT = l.segments;
-    f.end_MARK = true;
+    return l.endMark;
 }
 
 void PositionDisplay::Timer2_Timer()
@@ -102,12 +109,7 @@ void PositionDisplay::Form_MouseDown(Qt::MouseButton button, qint32 x, qint32 y)
         moveMarker(bar::kLeft + f.bar_SEGMENT[k].x);
         m_.player.setPosition(f.para_POINT[k]);
         if (mode == 10) {
-            if (f.show_LEVEL == 1 && f.text_KIND == 2) {
-                if (!m_.ui.menus.menu_show_alltxt_and_sentance->isChecked())
-                    m_.ui.rtfTEXT->setText(f.para_TEXT[k]);
-                if (f.sentence_MODE)
-                    syncTexts_.net_para_div_sentence(k);
-            }
+            syncTexts_.showParagraph(k);
             GOTO_txtPOSTION(k);
         }
         f.sync_EDIT = false;

@@ -20,6 +20,9 @@ public:
     // Once per clip: the clip end mark after the last paragraph, the marker at the left
     // end and the paragraphs' coloured stretches (end_MARK then True).
     void layOutBar(qint64 length);
+    // The paragraphs' stretches laid out and painted again after the table was edited by
+    // hand (breakpoints, A and B points); the marker and the clip end mark stay.
+    void repaintBar(qint64 length);
 
     // Every second: cleans the bar outside the audio modes, moves the marker, turns the
     // about buttons' record.
@@ -33,6 +36,8 @@ public:
 
 private:
     void moveMarker(qint32 left);
+    // Lays the stretches out and paints them; the clip end mark for the table.
+    qint32 paintParagraphs(qint64 length);
 
     MainContext& m_;
     SyncTexts& syncTexts_;

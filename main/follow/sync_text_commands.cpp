@@ -159,6 +159,29 @@ void SyncTexts::menu_delete_Click()
     box->setText(*stripped);
 }
 
+FileDialogRequest SyncTexts::saveBesideAudio(const QString& title) const
+{
+    FileDialogRequest request;
+    request.title = title;
+    request.startFolder = QDir::currentPath();
+    request.filter = QStringLiteral("text*.txt|*.txt;*.txt;");
+    request.defaultExtension = QStringLiteral("txt");
+    // The player reads a local source back with its 7-character scheme prefix.
+    request.defaultName = (net_getFILEname_head(m_.player.source()) + QStringLiteral(".txt")).mid(7);
+    return request;
+}
+
+void SyncTexts::showParagraph(int k)
+{
+    const MainFields& f = m_.f;
+    if (f.show_LEVEL != 1 || f.text_KIND != 2)
+        return;
+    if (!m_.ui.menus.menu_show_alltxt_and_sentance->isChecked())
+        m_.ui.rtfTEXT->setText(f.para_TEXT[k]);
+    if (f.sentence_MODE)
+        net_para_div_sentence(k);
+}
+
 void SyncTexts::menu_asve_Click()
 {
     m_.reporter.guarded(1, QString(), [this] {
@@ -169,14 +192,7 @@ void SyncTexts::menu_asve_Click()
             m_.dialogs.messageBox(QStringLiteral("当前音频文件无文本"));
             return;
         }
-        FileDialogRequest request;
-        request.title = QStringLiteral("保存同步文件到对应音频文件的位置");
-        request.startFolder = QDir::currentPath();
-        request.filter = QStringLiteral("text*.txt|*.txt;*.txt;");
-        request.defaultExtension = QStringLiteral("txt");
-        // The player reads a local source back with its 7-character scheme prefix.
-        request.defaultName = (net_getFILEname_head(m_.player.source()) + QStringLiteral(".txt")).mid(7);
-        const QString path = m_.dialogs.saveFile(request);
+        const QString path = m_.dialogs.saveFile(saveBesideAudio(QStringLiteral("保存同步文件到对应音频文件的位置")));
         textfile::writeText(path, box->text());
     });
 }

@@ -3,6 +3,8 @@
 // cutting a paragraph or the whole text into timed sentences, and the commands of the
 // menu "同步(&C)" that insert, strip and save sync marks.
 
+#include "platform/dialogs.h"
+
 #include <QString>
 
 struct MainContext;
@@ -22,6 +24,10 @@ public:
     // The whole-text subtitle for a clip of `duration` ms; false when the text does not
     // allow an estimate.
     bool net_para_all_text(qint32 duration);
+    // Paragraph k comes to play in a paragraph display (show_LEVEL 1, a text with sync
+    // data): the text box shows it unless "全文逐句" is ticked, and its sentences are cut
+    // when the label shows them.
+    void showParagraph(int k);
 
     // "插入同步点", "清除同步点", "保存同步文本".
     void menu_insert_Click();
@@ -30,6 +36,9 @@ public:
 
     // The same-name sync text of an audio file: the existing one, or where it would be.
     static QString syncTextOf(const QString& audioPath);
+    // The save dialog of a text for the audio playing: in the current folder, proposing
+    // the audio's name with ".txt".
+    FileDialogRequest saveBesideAudio(const QString& title) const;
 
 private:
     // The checks the three commands share; false after their message.

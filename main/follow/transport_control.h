@@ -1,6 +1,6 @@
 #pragma once
-// The transport row of the main window as far as the other subsystems' openers use it:
-// stopping the player and the buttons' start face.
+// The transport row's two faces and the player's stop, as the openers of every subsystem
+// use them.
 
 #include "main/follow/transport.h"
 
@@ -12,12 +12,9 @@ public:
 
     void net_stop_play(int kind) override;
     void showRecordFace() override;
+    void showMarkFace() override;
     void setBreakpointButtons(bool on) override;
-    // The breakpoint commands have been connected to the four buttons; until then they
-    // stay disabled whatever paraBTN_ON says, so they are never silently inert.
-    void breakpointCommandsConnected() { breakpointCommands_ = true; }
 
 private:
     MainContext& m_;
-    bool breakpointCommands_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "main/follow/transport.h"
 #include "main/program/context.h"
+#include "platform/voice.h"
 
 void startPlayMode(MainContext& m, Speech& speech, Transport& transport, const PlayModeStart& start)
 {
@@ -10,6 +11,12 @@ void startPlayMode(MainContext& m, Speech& speech, Transport& transport, const P
     if (start.cleanBar)
         m.f.bar_CLEAN = false;
     transport.net_stop_play(start.stopKind);
+    // A purge does not end a pause: after the stop button the readers stay paused, and a
+    // new reading would wait for ever.
+    if (start.stopKind == 4 && m.g.tts_OK) {
+        speech.english().resume();
+        speech.chinese().resume();
+    }
     if (start.recordFace)
         transport.showRecordFace();
     switch (start.caption) {

@@ -1,8 +1,8 @@
 #pragma once
 // The start of a play mode, which every opener of a reading plan or of audio goes
 // through after it has loaded what it plays: the readers silenced, the new play_mod,
-// the position bar to be cleaned, the player stopped, the transport buttons' face and
-// the caption with the path. What differs between the openers are the parameters.
+// the position bar to be cleaned, the player stopped (the reading plans also resume the
+// readers a stop left paused), the transport buttons' face and the caption with the path. What differs between the openers are the parameters.
 
 #include "main/reading/speech.h"
 
@@ -21,7 +21,7 @@ enum class CaptionRun {
 struct PlayModeStart {
     qint16 play_mod;
     Silence silence;
-    int stopKind;  // net_stop_play: 4 for the reading plans, 3 (nothing) for audio
+    int stopKind;  // net_stop_play: 4 for the reading plans (and the readers resumed), 3 (nothing) for audio
     CaptionRun caption;
     QString path;
     bool recordFace = true;  // the transport buttons get their record face

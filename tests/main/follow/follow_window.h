@@ -10,6 +10,10 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
 #include <memory>
 
 struct FollowWindow : SubsystemFixture {
@@ -52,6 +56,34 @@ struct FollowWindow : SubsystemFixture {
         tick();
     }
     int windowWidth() { return m_.formWidth(); }
+
+    // Chooses `path` in the open dialog of "vorezu兼容方式打开音频文件"; the clip then loads.
+    void openVorezu(const QString& path, qint64 length = 0)
+    {
+        dialogs.answerFile(path);
+        ui_.menus.menu_vorezu->trigger();
+        if (length > 0)
+            player.finishLoading(length);
+    }
+    // The watchdogs' ticks.
+    void tick3() { follow().watch().Timer3_Timer(); }
+    void tick4() { follow().watch().Timer4_Timer(); }
+
+    // Double-clicks the shown text box `offset` characters into the first `text` it holds,
+    // as the user does.
+    void doubleClickOn(const QString& text, int offset = 2)
+    {
+        window.resize(1000, 700);
+        window.show();
+        RichTextBox& b = box();
+        const QTextCursor found = b.document()->find(text);
+        ASSERT_FALSE(found.isNull()) << text.toStdString();
+        QTextCursor at(b.document());
+        at.setPosition(found.selectionStart() + offset);
+        b.setTextCursor(at);
+        b.ensureCursorVisible();
+        QTest::mouseDClick(b.viewport(), Qt::LeftButton, {}, b.cursorRect(at).center() + QPoint(2, 0));
+    }
 };
 
 // A sync text of paragraphs starting at the given times, each "Paragraph k." on its line.

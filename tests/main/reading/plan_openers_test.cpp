@@ -81,7 +81,7 @@ TEST(PlanOpeners, TheSentencePlanStartsOnTheBoxsText)
     EXPECT_FALSE(t.g().tts_PAUSE);
     EXPECT_TRUE(t.g().wave_PAUSE);
     EXPECT_EQ(t.player.calls, QStringList{"stop"});
-    EXPECT_EQ(t.eVoice().calls, QStringList{"purge"});
+    EXPECT_EQ(t.eVoice().calls, (QStringList{"purge", "resume"}));
     EXPECT_EQ(t.ui().Cmd_pre->toolTip(), QStringLiteral("上一记录"));
     EXPECT_EQ(t.m().caption(), QStringLiteral("Tovik(Ver5.89)   ") + path);
     // The reading band and the text box.
@@ -113,8 +113,8 @@ TEST(PlanOpeners, TheOtherPlansStart)
         EXPECT_EQ(t.reading().state().en_cn_RECORDS[2].english, QStringLiteral("pear"));
         EXPECT_TRUE(t.reading().state().en_cn_RECORDS[2].chinese.isEmpty());
         EXPECT_EQ(t.box().textLength(), 0);
-        EXPECT_EQ(t.eVoice().calls, QStringList{"purge"});
-        EXPECT_EQ(t.cnVoice().calls, QStringList{"purge"});
+        EXPECT_EQ(t.eVoice().calls, (QStringList{"purge", "resume"}));
+        EXPECT_EQ(t.cnVoice().calls, (QStringList{"purge", "resume"}));
         EXPECT_EQ(t.m().caption(), QStringLiteral("Tovik(Ver5.89)    ") + path);
         EXPECT_FALSE(t.ui().Label_english->isHidden());
     }

@@ -1,6 +1,7 @@
 // The sentence plan on the real espeak-ng voices, playing into a null output ten times
 // faster than real time: a two-sentence English-Chinese text is read through the loop
-// to its end, each speaking starting only when both readers are done.
+// to its end, each speaking starting only when both readers are done; after the stop
+// button the next plan is heard.
 #include "main/reading/readers.h"
 #include "main/reading/reading_aloud.h"
 #include "tests/main/main_window_fixture.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,6 +76,44 @@ TEST(ReadingOnEspeak, ATwoSentenceTextIsReadThroughTheLoopToTheEnd)
     // Round to the first sentence again.
     EXPECT_EQ(t.g().read_NOW, 1);
     EXPECT_EQ(t.g().read_STEP, 1);
+    t.w.reset();
+}
+
+// The stop button pauses both readers, and a purge does not end a pause: the next plan
+// resumes them, so that it is heard.
+TEST(ReadingOnEspeak, AfterTheStopButtonTheNextPlanIsHeard)
+{
+    EspeakEngineOptions options;
+    options.makeOutput = [] {
+        return std::make_unique<NullAudioOutput>(PcmFormat{48000, 2, PcmFormat::Sample::Int16}, 10.0);
+    };
+    EspeakVoiceEngine engine(options);
+    MainWindowFixture t;
+    t.voicesInUse = &engine;
+    t.load();
+    t.ui().Timer5->stop();
+    IVoice& english = t.w->readers().english();
+    IVoice& chinese = t.w->readers().chinese();
+    auto idle = [&] { return english.runningState() == kVoiceDone && chinese.runningState() == kVoiceDone; };
+    ASSERT_TRUE(QTest::qWaitFor(idle, 20000));  // the greeting
+    ReadingLoop& loop = t.w->reading().loop();
+
+    t.dialogs.answerFile(t.tmp.writeGbk(QStringLiteral("课文/自考课文/one.txt"),
+                                        QStringLiteral("A rather long first sentence to be stopped.")));
+    t.ui().menus.menu_readen_concentence->trigger();
+    loop.Timer5_Timer();
+    ASSERT_FALSE(idle());
+    t.ui().Cmd_stopread->click();
+    ASSERT_TRUE(t.g().tts_PAUSE);
+
+    int heard = 0;
+    QObject::connect(&english, &IVoice::endStream, [&heard](int) { ++heard; });
+    t.dialogs.answerFile(t.tmp.writeGbk(QStringLiteral("课文/自考课文/two.txt"), QStringLiteral("Good morning.")));
+    t.ui().menus.menu_readen_concentence->trigger();
+    for (int tick = 0; tick < 2 && idle(); ++tick)
+        loop.Timer5_Timer();
+    EXPECT_EQ(t.ui().Label_english->text(), QStringLiteral("Good morning."));
+    EXPECT_TRUE(QTest::qWaitFor([&heard] { return heard > 0; }, 20000));
     t.w.reset();
 }
 

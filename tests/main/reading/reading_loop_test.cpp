@@ -75,7 +75,7 @@ TEST(ReadingLoop, TheStopFreezesTheLoopAndItGoesOnWithTheSameStep)
     t.menus().pop_menu_stop_tts->trigger();
     EXPECT_TRUE(t.g().tts_PAUSE);
     EXPECT_EQ(t.eVoice().calls, QStringList{"purge"});
-    EXPECT_EQ(t.cnVoice().calls, QStringList{"purge"});
+    EXPECT_EQ(t.cnVoice().calls, (QStringList{"resume", "purge"}));
     t.spokenEnglish();
     t.spokenChinese();
     for (int i = 0; i < 3; ++i)

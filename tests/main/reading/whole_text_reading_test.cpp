@@ -32,7 +32,7 @@ TEST(WholeText, AFileIsReadWholeAndAgainAtEveryEndOfItsStream)
     EXPECT_TRUE(t.dialogs.messages().isEmpty());
     EXPECT_EQ(t.g().play_mod, 2);
     // Unfiltered, Chinese included, with the box's line breaks.
-    EXPECT_EQ(t.eVoice().calls, (QStringList{"purge", "speak " + kHello}));
+    EXPECT_EQ(t.eVoice().calls, (QStringList{"purge", "resume", "speak " + kHello}));
     EXPECT_FALSE(t.box().isHidden());
     EXPECT_FALSE(t.browser.visible());
     EXPECT_FALSE(t.ui().RealAudio1->isHidden());
@@ -143,7 +143,7 @@ TEST(WholeText, TheStopItemsStopReadingAndANewReadingClearsTheStop)
         (t.menus().*stop)->trigger();
         EXPECT_TRUE(t.g().tts_PAUSE);
         EXPECT_EQ(t.eVoice().calls, QStringList{"purge"});
-        EXPECT_EQ(t.cnVoice().calls, QStringList{"purge"});
+        EXPECT_EQ(t.cnVoice().calls, (QStringList{"resume", "purge"}));
         EXPECT_EQ(pictureOf(t.ui().cmd_web), 41);
         EXPECT_EQ(t.g().play_mod, 2);
         t.spokenEnglish();
@@ -184,7 +184,7 @@ TEST(WholeText, TheBoxsTextAndItsSelection)
     t.box().select(4, 4);
     m.pop_menu_Cmd_web_readtextselect->trigger();
     EXPECT_EQ(t.g().play_mod, 7);
-    EXPECT_EQ(t.eVoice().calls, (QStringList{"purge", "speak  and"}));
+    EXPECT_EQ(t.eVoice().calls, (QStringList{"purge", "resume", "speak  and"}));
     EXPECT_TRUE(t.english().isEmpty());
     EXPECT_EQ(t.m().caption(), QStringLiteral("Tovik(Ver5.89)"));
     EXPECT_EQ(t.player.calls, QStringList{"stop"});
