@@ -142,26 +142,38 @@ void DisplayModes::menu_show_alltxt_and_sentance_Click()
     f.subtitle_ON = false;
 }
 
-void DisplayModes::menu_show_para_Click()
+// The paragraph and the sentence display show the current paragraph alone, with paragraph
+// repeat on: false, after the refusal, outside mode 10 or for a text of one paragraph;
+// otherwise the repeat is asked for and the display shown when it took.
+bool DisplayModes::showParagraphAlone(QAction* item)
 {
     MainFields& f = m_.f;
     if (m_.g.play_mod != 10) {
         refuse("当前播放模式不支持该操作！");
-        return;
+        return false;
     }
     if (f.para_NUM <= 1) {
         refuse("无分段！");
-        return;
+        return false;
     }
     menu_repeat_para_Click();
-    if (f.para_REPEAT) {
-        checkDisplayItem(m_.ui.menus.menu_show_para);
+    if (!f.para_REPEAT)
+        return true;
+    checkDisplayItem(item);
+    f.show_LEVEL = 1;
+    m_.ui.rtfTEXT->setText(f.para_TEXT[f.para_NOW]);
+    if (f.text_KIND == 2)
+        syncTexts_.net_para_div_sentence(1);
+    return true;
+}
+
+void DisplayModes::menu_show_para_Click()
+{
+    MainFields& f = m_.f;
+    if (!showParagraphAlone(m_.ui.menus.menu_show_para))
+        return;
+    if (f.para_REPEAT)
         f.sentence_MODE = false;
-        f.show_LEVEL = 1;
-        m_.ui.rtfTEXT->setText(f.para_TEXT[f.para_NOW]);
-        if (f.text_KIND == 2)
-            syncTexts_.net_para_div_sentence(1);
-    }
     f.subtitle_ON = false;
     view_.net_setREAL(0);
 }
@@ -169,24 +181,10 @@ void DisplayModes::menu_show_para_Click()
 void DisplayModes::menu_show_sentence_Click()
 {
     MainFields& f = m_.f;
-    if (m_.g.play_mod != 10) {
-        refuse("当前播放模式不支持该操作！");
+    if (!showParagraphAlone(m_.ui.menus.menu_show_sentence))
         return;
-    }
-    if (f.para_NUM <= 1) {
-        refuse("无分段！");
-        return;
-    }
-    menu_repeat_para_Click();
-    if (f.para_REPEAT) {
-        checkDisplayItem(m_.ui.menus.menu_show_sentence);
-        f.show_LEVEL = 1;
-        m_.ui.rtfTEXT->setText(f.para_TEXT[f.para_NOW]);
-        if (f.text_KIND == 2) {
-            syncTexts_.net_para_div_sentence(1);
-            f.sentence_MODE = true;
-        }
-    }
+    if (f.para_REPEAT && f.text_KIND == 2)
+        f.sentence_MODE = true;
     view_.net_setREAL(6);
     setLabelSize(13);
     f.subtitle_ON = false;

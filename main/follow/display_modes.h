@@ -31,6 +31,7 @@ private:
     void repeatCount(int times);
     // Checks `item` and unchecks the other display items.
     void checkDisplayItem(QAction* item);
+    bool showParagraphAlone(QAction* item);
     bool refuse(const char* message);
     void setLabelSize(int points);
 

@@ -3,6 +3,7 @@
 // text file is), and a check that stops the run with the input that broke a rule.
 
 #include "platform/runtime/gbk_codec.h"
+#include "tests/support/box_text.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,24 +21,7 @@ inline QByteArray bytesOf(const uint8_t* data, size_t size)
 inline QString textOf(const uint8_t* data, size_t size) { return gbk::decodeText(bytesOf(data, size)); }
 
 // The text as the text box gives it back: every line break as CR LF.
-inline QString boxTextOf(const QString& loaded)
-{
-    QString out;
-    out.reserve(loaded.size() + loaded.size() / 16);
-    for (qsizetype i = 0; i < loaded.size(); ++i) {
-        const QChar c = loaded[i];
-        if (c == u'\r') {
-            if (i + 1 < loaded.size() && loaded[i + 1] == u'\n')
-                ++i;
-            out += QStringLiteral("\r\n");
-        } else if (c == u'\n') {
-            out += QStringLiteral("\r\n");
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
+inline QString boxTextOf(const QString& loaded) { return boxText(loaded); }
 
 #define FUZZ_REQUIRE(condition)                                                                 \
     do {                                                                                        \

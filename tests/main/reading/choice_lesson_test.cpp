@@ -4,7 +4,7 @@
 #include "main/reading/reading_filters.h"
 
 #include "platform/runtime/vb_error.h"
-#include "tests/main/reading/box_text.h"
+#include "tests/support/box_text.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

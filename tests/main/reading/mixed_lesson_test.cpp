@@ -6,7 +6,7 @@
 
 #include "platform/runtime/gbk_codec.h"
 #include "platform/runtime/vb_error.h"
-#include "tests/main/reading/box_text.h"
+#include "tests/support/box_text.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -4,7 +4,7 @@
 #include "main/reading/sentence_cutter.h"
 
 #include "platform/runtime/vb_error.h"
-#include "tests/main/reading/box_text.h"
+#include "tests/support/box_text.h"
 
 #include <gtest/gtest.h>
 

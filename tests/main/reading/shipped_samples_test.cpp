@@ -10,7 +10,7 @@
 
 #include "platform/runtime/gbk_codec.h"
 #include "platform/runtime/text_file.h"
-#include "tests/main/reading/box_text.h"
+#include "tests/support/box_text.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
