@@ -9,7 +9,7 @@ namespace linkscan {
 namespace {
 
 struct Rule {
-    QString prefix;           // lower case
+    QString prefix;
     qsizetype quoteFrom;      // where the closing quote is looked for, from the prefix's start
     qsizetype valueFrom = 0;  // href: where the value starts (behind `href="`)
 };
@@ -24,37 +24,31 @@ Rule ruleOf(Kind kind)
     return {};
 }
 
-bool prefixAt(const QString& source, qsizetype at, const QString& prefix)
-{
-    if (at + prefix.size() > source.size())
-        return false;
-    for (qsizetype k = 0; k < prefix.size(); ++k) {
-        if (source[at + k].toLower() != prefix[k])
-            return false;
-    }
-    return true;
-}
-
 struct Span {
     qsizetype start;  // the prefix's first character
     qsizetype end;    // the character before the closing quote
     QString address;
 };
 
+bool keptInTip(QChar c) { return c == u' ' || gbk::isDoubleByte(c); }
+
 // The tip of span k: the source from the character before the span to three characters
-// before the next span (or to 47 characters past the span's end for the last one).
+// before the next span (or to 47 characters past the span's end for the last one),
+// filtered, trimmed and cut to kTipLength. Once that many characters are kept after the
+// leading spaces, the rest cannot change the tip, so the filter stops there.
 QString tipOf(const QString& source, const QVector<Span>& spans, qsizetype k)
 {
     const Span& span = spans[k];
     const qsizetype from = span.start == 0 ? 0 : span.start - 1;
     const qsizetype next = k + 1 < spans.size() ? spans[k + 1].start : span.end + 50;
     const qsizetype last = std::min(next - 3, source.size() - 1);
-    if (last < from)
-        return {};
-    QString tip = netCN_showflt_1(source.mid(from, last - from + 1));
-    if (tip.size() >= kTipLength)
-        tip = vb::trimSpaces(tip.left(kTipLength));
-    return tip;
+    QString tip;
+    for (qsizetype p = from; p <= last && tip.size() < kTipLength; ++p) {
+        const QChar c = source[p];
+        if (keptInTip(c) && !(c == u' ' && tip.isEmpty()))
+            tip.append(c);
+    }
+    return vb::trimSpaces(tip);
 }
 
 // The length of a scheme at the start of `value` (letters, then letters, digits, "+",
@@ -84,31 +78,35 @@ bool qualifies(const QString& linkText)
 Found scan(const QString& source, Kind kind, const QString& base)
 {
     const Rule rule = ruleOf(kind);
-    const QChar first = rule.prefix[0];
     Found found;
     QVector<Span> spans;
     const qsizetype size = source.size();
-    for (qsizetype i = 0; i < size; ++i) {
+    // Each position from i on is looked at in turn; the prefix search jumps over those
+    // that cannot start one (no character folds to a letter of the prefixes but the
+    // letter itself in either case).
+    qsizetype i = 0;
+    while (i < size) {
         if (spans.size() == kMaxLinks) {
             found.limitReached = true;
             break;
         }
-        if (source[i].toLower() != first || !prefixAt(source, i, rule.prefix))
-            continue;
-        const qsizetype quote = source.indexOf(u'"', i + rule.quoteFrom);
+        const qsizetype at = source.indexOf(rule.prefix, i, Qt::CaseInsensitive);
+        if (at < 0)
+            break;
+        const qsizetype quote = source.indexOf(u'"', at + rule.quoteFrom);
         // No quote from here on: no later prefix can find one either.
         if (quote < 0)
             break;
-        const QString link = source.mid(i, quote - i);
+        const QString link = source.mid(at, quote - at);
         if (qualifies(link)) {
             if (kind != Kind::Href) {
-                spans.append({i, quote - 1, link});
+                spans.append({at, quote - 1, link});
             } else if (const auto address = hrefAddress(base, link.mid(rule.valueFrom))) {
-                spans.append({i, quote - 1, *address});
+                spans.append({at, quote - 1, *address});
             }
         }
         // Links inside this one's span are not looked at again.
-        i = quote;
+        i = quote + 1;
     }
     found.links.reserve(spans.size());
     for (qsizetype k = 0; k < spans.size(); ++k)
@@ -148,7 +146,7 @@ QString netCN_showflt_1(const QString& text)
     QString kept;
     kept.reserve(text.size());
     for (const QChar c : text) {
-        if (c == u' ' || gbk::isDoubleByte(c))
+        if (keptInTip(c))
             kept.append(c);
     }
     return vb::trimSpaces(kept);
