@@ -123,6 +123,8 @@ void Frm_down::buildControls()
 void Frm_down::buildSearchPanel()
 {
     Frame_search = new QGroupBox(QStringLiteral("搜索"), surface);
+    // It lies over the page.
+    Frame_search->setAutoFillBackground(true);
     Label_key = new QLabel(QStringLiteral("关键字"), Frame_search);
     twips::place(*Label_key, 120, 360, 700, 300);
     Cob_key = new HistoryComboBox(Frame_search);
