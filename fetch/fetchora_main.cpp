@@ -7,6 +7,7 @@
 #include "shared/tool_main.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -29,7 +30,8 @@ int main(int argc, char** argv)
     adapters.makeBrowser = [site] { return std::make_unique<WebEngineBrowser>(site); };
 
     Frm_down window(tool.frame(), adapters);
-    // Form_Load writes the ver and run files itself, between its layout and its start page.
-    window.Form_Load();
+    // The start runs in the event loop, so that the end of the session also ends a box it
+    // shows (a missing keyword list); it writes the ver and run files itself.
+    QTimer::singleShot(0, &window, &Frm_down::Form_Load);
     return tool.exec(window, false);
 }

@@ -62,10 +62,18 @@ Frm_down::Frm_down(ToolFrame& frame, const ToolAdapters& adapters, QWidget* pare
 {
     buildMenus();
     buildControls();
-    // The end of the session without the exit question unloads the window too.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize pixels = screen ? screen->size() : QSize(1024, 768);
+    applyLayout(twips::fromPixels(pixels.width()), twips::fromPixels(pixels.height()) - 500);
+    // The end of the session without the exit question unloads the window too. Nobody is
+    // there to answer a box then: a keyword file that cannot be written stays as it was.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
-        if (!keywordsSaved_)
-            save_key_word();
+        if (keywordsSaved_)
+            return;
+        try {
+            keywords_.save();
+        } catch (const vb::VbError&) {
+        }
     });
 }
 
@@ -155,9 +163,6 @@ void Frm_down::buildSearchPanel()
 void Frm_down::Form_Load()
 {
     try {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        const QSize pixels = screen ? screen->size() : QSize(1024, 768);
-        applyLayout(twips::fromPixels(pixels.width()), twips::fromPixels(pixels.height()) - 500);
         frame_.announce();
         txt_add->setEditText(siteAddress());
         txt_Add_CLICK();

@@ -36,10 +36,11 @@ public:
     Frm_down(ToolFrame& frame, const ToolAdapters& adapters, QWidget* parent = nullptr);
     ~Frm_down() override;
 
-    // The window's start: its layout, the ver and run files, the start page, the keyword
-    // history. Failures have been shown; the window opens all the same.
+    // The window is laid out from the screen when it is made; its start, once it is
+    // shown: the ver and run files, the start page, the keyword history. Failures have
+    // been shown; the window stays open all the same.
     void Form_Load();
-    // Lays the window out for an outer size in twips (Form_Load: from the screen).
+    // Lays the window out for an outer size in twips.
     void applyLayout(int formWidth, int formHeight);
 
     void txt_Add_CLICK();
