@@ -1,13 +1,13 @@
 #include "classroom/back_up_frame.h"
 
 #include "classroom/frm_wave_web.h"
-#include "classroom/grid_mark.h"
 #include "classroom/lesson_playback.h"
 #include "platform/browser.h"
 #include "platform/dialogs.h"
 #include "platform/player.h"
 #include "platform/runtime/vb_error.h"
 #include "platform/widgets/flex_grid.h"
+#include "platform/widgets/grid_mark.h"
 #include "platform/widgets/twips.h"
 #include "shared/error_reporter.h"
 

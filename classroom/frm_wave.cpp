@@ -1,7 +1,6 @@
 #include "classroom/frm_wave.h"
 
 #include "classroom/back_up_frame.h"
-#include "classroom/grid_mark.h"
 #include "classroom/lesson_playback.h"
 #include "platform/browser.h"
 #include "platform/dialogs.h"
@@ -9,6 +8,7 @@
 #include "platform/runtime/vb_error.h"
 #include "platform/runtime/vb_strings.h"
 #include "platform/widgets/flex_grid.h"
+#include "platform/widgets/grid_mark.h"
 #include "platform/widgets/mouse_press.h"
 #include "platform/widgets/position_bar.h"
 #include "platform/widgets/rich_text_box.h"

@@ -32,11 +32,11 @@ TEST(ProgramWindows, TitlesAsTheProgramsShowThem)
     ToolFakes t(tmp.folder());
     std::list<std::unique_ptr<ToolFrame>> frames;
     auto frame = [&](const ToolIdentity& id) -> ToolFrame& { return *frames.emplace_back(t.frame(id)); };
-    // The classroom plays and browses.
+    // The resource browser and the classroom play and browse.
     FakePlayerFactory players;
-    ToolAdapters classroom = t.adapters();
-    classroom.makePlayer = players.function();
-    classroom.makeBrowser = [] { return std::make_unique<FakeBrowser>(); };
+    ToolAdapters browsing = t.adapters();
+    browsing.makePlayer = players.function();
+    browsing.makeBrowser = [] { return std::make_unique<FakeBrowser>(); };
 
     struct Case {
         std::unique_ptr<QWidget> window;
@@ -44,8 +44,8 @@ TEST(ProgramWindows, TitlesAsTheProgramsShowThem)
     };
     Case cases[] = {
         {std::make_unique<Frm_updata>(frame(Frm_updata::toolIdentity()), t.adapters()), "Upgrix(VER1.03)"},
-        {std::make_unique<Frm_down>(frame(Frm_down::toolIdentity()), t.adapters()), "Fetchora(VER1.04)"},
-        {std::make_unique<Frm_wave>(frame(Frm_wave::toolIdentity()), classroom), "Classura(VER1.06)"},
+        {std::make_unique<Frm_down>(frame(Frm_down::toolIdentity()), browsing), "Fetchora(VER1.04)"},
+        {std::make_unique<Frm_wave>(frame(Frm_wave::toolIdentity()), browsing), "Classura(VER1.06)"},
         {std::make_unique<frm_shaper>(frame(frm_shaper::toolIdentity()), t.adapters()), "Telvora(VER1.01)"},
         {std::make_unique<Frm_vedio>(frame(Frm_vedio::toolIdentity()), t.adapters()), "Vistora(VER1.01)"},
         {std::make_unique<Form1>(t.dialogs, t.random), "Tovik之区位码查看器"},

@@ -1,5 +1,5 @@
 #pragma once
-// The grids mark the row last clicked: its cell in the marked column turns yellow and the
+// Grids mark the row last clicked: its cell in the marked column turns yellow and the
 // row marked before gets the system colour back.
 
 class FlexGrid;

@@ -1,4 +1,4 @@
-#include "classroom/grid_mark.h"
+#include "platform/widgets/grid_mark.h"
 
 #include "platform/widgets/flex_grid.h"
 #include "platform/widgets/vb_color.h"
