@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/vb_error.h"
+#include "platform/widgets/history_combo_box.h"
 #include "platform/widgets/rich_text_box.h"
 #include "shared/error_reporter.h"
 

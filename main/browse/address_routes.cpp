@@ -3,6 +3,7 @@
 #include "main/browse/address_bar.h"
 #include "main/controls/main_controls.h"
 #include "platform/browser.h"
+#include "platform/widgets/history_combo_box.h"
 #include "platform/widgets/mouse_press.h"
 
 #include <QComboBox>
@@ -18,10 +19,10 @@ void connectAddressBar(QObject* owner, const MainControls& ui, IBrowser& browser
     QObject::connect(&browser, &IBrowser::progressChange, owner,
                      [a](int p, int max) { a->WebIE_ProgressChange(p, max); });
     QObject::connect(ui.timTimer, &QTimer::timeout, owner, [a] { a->timTimer_Timer(); });
-    QObject::connect(ui.cboAddress, qOverload<int>(&QComboBox::activated), owner, [a] { a->cboAddress_Click(); });
+    QObject::connect(ui.cboAddress, &HistoryComboBox::chosen, owner, [a] { a->cboAddress_Click(); });
     // Return and keypad Enter reach the line edit however the box got the focus (a
     // focused combo box hands its keys to the line edit past any event filter).
-    QObject::connect(ui.cboAddress->lineEdit(), &QLineEdit::returnPressed, owner, [a] { a->cboAddress_KeyPress(13); });
+    QObject::connect(ui.cboAddress, &HistoryComboBox::enterPressed, owner, [a] { a->cboAddress_KeyPress(13); });
     QObject::connect(ui.Cmd_back, &QToolButton::clicked, owner, [a] { a->Cmd_back_Click(); });
     QObject::connect(ui.cmd_go, &QToolButton::clicked, owner, [a] { a->cmd_go_Click(); });
     QObject::connect(ui.cmd_stop, &QToolButton::clicked, owner, [a] { a->cmd_stop_Click(); });

@@ -6,6 +6,7 @@
 #include "platform/http.h"
 #include "platform/runtime/text_file.h"
 #include "platform/runtime/vb_error.h"
+#include "platform/widgets/history_combo_box.h"
 #include "shared/error_reporter.h"
 
 #include <QComboBox>

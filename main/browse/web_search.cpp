@@ -5,6 +5,7 @@
 #include "main/browse/song_search_page.h"
 #include "main/program/context.h"
 #include "platform/runtime/vb_error.h"
+#include "platform/widgets/history_combo_box.h"
 
 #include <QComboBox>
 #include <QMenu>

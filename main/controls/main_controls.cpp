@@ -3,6 +3,7 @@
 #include "main/controls/main_pictures.h"
 #include "platform/browser.h"
 #include "platform/player.h"
+#include "platform/widgets/history_combo_box.h"
 #include "platform/widgets/image_list.h"
 #include "platform/widgets/position_bar.h"
 #include "platform/widgets/rich_text_box.h"
@@ -107,10 +108,9 @@ void buildAddressRow(MainControls& ui)
     ui.Image3 = pictureButton(c, 4140, 1620, 300, 300, QStringLiteral("粘贴地址"));
     ui.Image3->setIcon(mainPicture(MainPicture::PasteAddress));
 
-    ui.cboAddress = new QComboBox(c);
-    ui.cboAddress->setEditable(true);
-    // The list is the history of completed navigations; typing never adds to it.
-    ui.cboAddress->setInsertPolicy(QComboBox::NoInsert);
+    // The list is the history of completed navigations; typing never adds to it, and only
+    // a pick from the list or Enter goes anywhere.
+    ui.cboAddress = new HistoryComboBox(c);
     ui.cboAddress->setDuplicatesEnabled(false);
     ui.cboAddress->setMaxVisibleItems(20);
     twips::place(*ui.cboAddress, 4560, 1620, 10000, 300);

@@ -10,6 +10,7 @@
 class IBrowser;
 class IPlayer;
 class QAbstractButton;
+class HistoryComboBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -38,7 +39,7 @@ struct MainControls {
     // Address row.
     QProgressBar* ProgressBar_file = nullptr;
     QToolButton* Image3 = nullptr;
-    QComboBox* cboAddress = nullptr;
+    HistoryComboBox* cboAddress = nullptr;
 
     // Transport row.
     QToolButton *cmd_vorezustart = nullptr, *Cmd_vorezuend = nullptr, *Cmd_replay = nullptr,

@@ -9,6 +9,7 @@
 #include "main/program/play_mode_start.h"
 #include "platform/dialogs.h"
 #include "platform/player.h"
+#include "platform/widgets/history_combo_box.h"
 #include "platform/widgets/rich_text_box.h"
 #include "shared/error_reporter.h"
 #include "shared/file_names.h"

@@ -9,6 +9,7 @@
 #include "platform/player.h"
 #include "platform/runtime/text_file.h"
 #include "platform/runtime/vb_error.h"
+#include "platform/widgets/history_combo_box.h"
 #include "platform/widgets/rich_text_box.h"
 #include "shared/error_reporter.h"
 #include "shared/file_names.h"

@@ -2,6 +2,7 @@
 
 #include "main/program/context.h"
 #include "platform/browser.h"
+#include "platform/widgets/history_combo_box.h"
 #include "platform/widgets/image_list.h"
 #include "platform/widgets/rich_text_box.h"
 #include "platform/widgets/twips.h"

@@ -6,6 +6,7 @@
 #include "platform/runtime/file_queries.h"
 #include "platform/runtime/settings.h"
 #include "platform/shell.h"
+#include "platform/widgets/history_combo_box.h"
 #include "shared/error_reporter.h"
 #include "shared/shell_open.h"
 

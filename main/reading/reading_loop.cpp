@@ -10,6 +10,7 @@
 #include "main/reading/reading_text.h"
 #include "main/reading/speech.h"
 #include "platform/runtime/vb_error.h"
+#include "platform/widgets/history_combo_box.h"
 #include "platform/widgets/rich_text_box.h"
 #include "shared/error_reporter.h"
 

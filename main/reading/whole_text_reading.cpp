@@ -13,6 +13,7 @@
 #include "platform/runtime/text_file.h"
 #include "platform/runtime/vb_error.h"
 #include "platform/runtime/vb_strings.h"
+#include "platform/widgets/history_combo_box.h"
 #include "platform/widgets/image_list.h"
 #include "platform/widgets/rich_text_box.h"
 #include "shared/error_reporter.h"

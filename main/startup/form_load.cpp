@@ -15,6 +15,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/vb_error.h"
 #include "platform/voice.h"
+#include "platform/widgets/history_combo_box.h"
 #include "platform/widgets/image_list.h"
 #include "shared/error_reporter.h"
 #include "shared/handshake.h"

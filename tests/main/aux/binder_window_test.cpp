@@ -4,6 +4,7 @@
 #include "platform/runtime/gbk_codec.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/text_file.h"
+#include "platform/widgets/history_combo_box.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/vb_color.h"
 #include "tests/main/aux/aux_windows_rig.h"

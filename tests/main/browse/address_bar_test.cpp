@@ -2,6 +2,7 @@
 // progress bar, the toolbar in browser view, local pages and pasted addresses.
 #include "main/browse/address_bar.h"
 #include "main/layout/main_layout.h"
+#include "platform/widgets/history_combo_box.h"
 #include "platform/widgets/rich_text_box.h"
 #include "tests/main/main_window_fixture.h"
 
@@ -123,6 +124,28 @@ TEST(AddressHistory, EnterInTheAddressBoxGoesToTheTypedAddress)
         // The history holds completed navigations only.
         EXPECT_EQ(t.history().first(), QStringLiteral("www.x.com"));
     }
+}
+
+TEST(AddressHistory, ATypedAddressFromTheHistoryGoesOnceAndLeavingTheBoxGoesNowhere)
+{
+    Browsing t;
+    t.visit("http://a.test/");
+    t.visit("http://b.test/");
+    t.browser.calls.clear();
+    t.w->show();
+    t.w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.w.get()));
+    typeAddress(t.ui().cboAddress, "http://a.test/", Qt::Key_Return);
+    EXPECT_EQ(t.browser.calls, QStringList{"navigate http://a.test/"});
+
+    // Typing another address of the history and moving on to another control.
+    t.browser.calls.clear();
+    QTest::mouseClick(t.ui().cboAddress, Qt::LeftButton, Qt::NoModifier, QPoint(10, t.ui().cboAddress->height() / 2));
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focus, "http://b.test/");
+    QTest::keyClick(focus, Qt::Key_Tab);
+    EXPECT_TRUE(t.browser.calls.isEmpty());
 }
 
 TEST(AddressHistory, ATypedAddressTheBrowserRefusesShowsItsDescription)

@@ -4,6 +4,7 @@
 #include "tests/main/browse/search_window.h"
 
 #include "platform/curl/curl_http.h"
+#include "platform/widgets/history_combo_box.h"
 #include "tests/support/loopback/loopback_server.h"
 
 #include <QDir>

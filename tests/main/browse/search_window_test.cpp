@@ -4,6 +4,7 @@
 #include "tests/main/browse/search_window.h"
 
 #include "platform/runtime/vb_error.h"
+#include "platform/widgets/history_combo_box.h"
 #include "tests/main/main_window_fixture.h"
 
 #include <QLineEdit>

@@ -1,6 +1,7 @@
 // Opening audio: one file with its sync text, several files, a typed address and any file
 // by its type.
 #include "main/browse/no_text_page.h"
+#include "platform/widgets/history_combo_box.h"
 #include "platform/widgets/image_list.h"
 #include "tests/main/follow/follow_window.h"
 

@@ -2,6 +2,7 @@
 // wrap, the stop, the labels, which plans speak Chinese, tables with nothing to speak,
 // and a step whose word list fails while the loop keeps ticking.
 #include "main/window/frm_netplay.h"
+#include "platform/widgets/history_combo_box.h"
 #include "tests/main/main_window_fixture.h"
 #include "tests/main/reading/reading_window.h"
 

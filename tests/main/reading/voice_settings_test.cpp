@@ -2,6 +2,7 @@
 // voice choice with its refusals, the output formats, and the reading-settings frame.
 #include "main/layout/main_layout.h"
 #include "main/reading/voice_settings.h"
+#include "platform/widgets/history_combo_box.h"
 #include "platform/widgets/rich_text_box.h"
 #include "tests/main/main_window_fixture.h"
 

@@ -2,6 +2,7 @@
 // reader's events that repeat the reading, select the spoken sentence and move the mouth,
 // and the stop items.
 #include "main/layout/main_layout.h"
+#include "platform/widgets/history_combo_box.h"
 #include "tests/main/reading/reading_window.h"
 
 #include <QComboBox>

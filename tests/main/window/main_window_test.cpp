@@ -3,6 +3,7 @@
 #include "main/layout/main_layout.h"
 #include "main/tools/tools_menu.h"
 #include "main/tray/tray_and_level.h"
+#include "platform/widgets/history_combo_box.h"
 #include "platform/widgets/image_list.h"
 #include "platform/widgets/rich_text_box.h"
 #include "platform/widgets/twips.h"
