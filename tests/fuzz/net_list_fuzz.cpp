@@ -14,11 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const netlist::Entries again =
         netlist::readText(gbk::decodeText(netlist::fileBytes(read.entries)), netlist::kMainWindowLimit);
-    // Entries that hold a double quote come back with it replaced; the others as written.
+    // Entries come back as written, but for a double quote (replaced) and what the code
+    // page cannot hold (written "?").
     FUZZ_REQUIRE(again.entries.size() == read.entries.size());
     for (qsizetype i = 0; i < read.entries.size(); ++i) {
-        if (!read.entries[i].contains(u'"') && !read.entries[i].contains(QChar(0xFFFD)))
-            FUZZ_REQUIRE(again.entries[i] == read.entries[i]);
+        const QString& entry = read.entries[i];
+        if (!entry.contains(u'"') && gbk::decode(gbk::encode(entry)) == entry)
+            FUZZ_REQUIRE(again.entries[i] == entry);
     }
     return 0;
 }
