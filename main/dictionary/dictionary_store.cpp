@@ -53,18 +53,9 @@ void checkListNumber(int n)
         vb::raise(vb::kSubscriptOutOfRange);
 }
 
-// Reads word/meaning fields into slots count+1, count+2, ... while the file has fields
-// and fewer than the list's pairs are read; a word that ends the file keeps an empty
-// meaning.
 void readWordListFile(const QString& path, std::vector<dic_ENTRY>& list, qint16& count)
 {
-    records::RecordReader reader(textfile::readText(path));
-    while (!reader.atEnd() && count < DictionaryStore::kListPairs) {
-        ++count;
-        list[count].word = reader.readString();
-        if (!reader.atEnd())
-            list[count].meaning = reader.readString();
-    }
+    readWordListText(textfile::readText(path), list, count, DictionaryStore::kListPairs);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "main/dictionary/main_dictionary_file.h"
 
 #include "platform/runtime/gbk_codec.h"
+#include "platform/runtime/record_file.h"
 #include "platform/runtime/vb_error.h"
 #include "platform/runtime/vb_strings.h"
 
@@ -91,5 +92,16 @@ void readMainDictionaryBytes(const QByteArray& bytes, std::vector<dic_ENTRY>& li
                         charsFromTo(text, i + 4, meaningTo)};
         if (wordFollows)
             wordStart = tags[nextWord].at + kTagLength;
+    }
+}
+
+void readWordListText(const QString& text, std::vector<dic_ENTRY>& list, qint16& count, int pairs)
+{
+    records::RecordReader reader(text);
+    while (!reader.atEnd() && count < pairs) {
+        ++count;
+        list[count].word = reader.readString();
+        if (!reader.atEnd())
+            list[count].meaning = reader.readString();
     }
 }

@@ -5,6 +5,7 @@
 #include "main/dictionary/dictionary_types.h"
 
 #include <QByteArray>
+#include <QString>
 #include <vector>
 
 // Reads the file's bytes (GBK, or UTF-8 behind a byte order mark) into slots count+1,
@@ -14,3 +15,8 @@
 // its word or meaning is malformed: error 5, and the entries read before it stay.
 // Work and memory grow with the file's length, whatever its shape.
 void readMainDictionaryBytes(const QByteArray& bytes, std::vector<dic_ENTRY>& list, qint16& count);
+
+// Reads a word list's word/meaning fields into slots count+1, count+2, ... while the text
+// has fields and fewer than `pairs` are read; a word that ends the text keeps an empty
+// meaning. A field that cannot be read raises its run-time error; the pairs before stay.
+void readWordListText(const QString& text, std::vector<dic_ENTRY>& list, qint16& count, int pairs);
