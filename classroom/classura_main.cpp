@@ -1,5 +1,4 @@
 #include "classroom/frm_wave.h"
-#include "platform/http.h"
 #include "platform/mpv/mpv_player.h"
 #include "platform/runtime/settings.h"
 #include "platform/webengine/webengine_browser.h"
@@ -17,13 +16,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     ToolAdapters adapters = tool.adapters();
-    IHttp& http = adapters.http;
-    adapters.makePlayer = mpvPlayerFactory([&http](const QString& url) -> std::optional<QByteArray> {
-        FetchResult r = http.get(url, FetchKind::Text);
-        if (!r.ok)
-            return std::nullopt;
-        return r.body;
-    });
+    adapters.makePlayer = mpvPlayerFactory(playListFetchOver(adapters.http));
     const QString home = tool.settings().get(Setting::HomePage);
     adapters.makeBrowser = [home] { return std::make_unique<WebEngineBrowser>(home); };
 

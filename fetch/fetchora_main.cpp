@@ -1,5 +1,4 @@
 #include "fetch/frm_down.h"
-#include "platform/http.h"
 #include "platform/mpv/mpv_player.h"
 #include "platform/runtime/settings.h"
 #include "platform/webengine/webengine_browser.h"
@@ -19,13 +18,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     ToolAdapters adapters = tool.adapters();
-    IHttp& http = adapters.http;
-    adapters.makePlayer = mpvPlayerFactory([&http](const QString& url) -> std::optional<QByteArray> {
-        FetchResult r = http.get(url, FetchKind::Text);
-        if (!r.ok)
-            return std::nullopt;
-        return r.body;
-    });
+    adapters.makePlayer = mpvPlayerFactory(playListFetchOver(adapters.http));
     const QString site = tool.settings().get(Setting::SiteHost);
     adapters.makeBrowser = [site] { return std::make_unique<WebEngineBrowser>(site); };
 

@@ -2,30 +2,13 @@
 
 #include "main/browse/search_part.h"
 #include "main/controls/main_controls.h"
+#include "main/controls/wiring.h"
 #include "platform/widgets/mouse_press.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
-
-namespace {
-
-template <class Handler>
-void wire(QObject* owner, QAction* item, Handler handler)
-{
-    item->setEnabled(true);
-    QObject::connect(item, &QAction::triggered, owner, handler);
-}
-
-template <class Handler>
-void wire(QObject* owner, QToolButton* button, Handler handler)
-{
-    button->setEnabled(true);
-    QObject::connect(button, &QToolButton::clicked, owner, handler);
-}
-
-}  // namespace
 
 void connectSearch(QObject* owner, const MainControls& ui, SearchPart& search)
 {

@@ -1,23 +1,13 @@
 #include "main/dictionary/dictionary_routes.h"
 
 #include "main/controls/main_controls.h"
+#include "main/controls/wiring.h"
 #include "main/dictionary/dictionary_windows.h"
 #include "main/layout/view_switch.h"
 #include "platform/browser.h"
 
 #include <QAction>
 #include <QToolButton>
-
-namespace {
-
-template <class Handler>
-void wire(QObject* owner, QAction* action, Handler handler)
-{
-    action->setEnabled(true);
-    QObject::connect(action, &QAction::triggered, owner, handler);
-}
-
-}  // namespace
 
 void connectDictionary(QObject* owner, const MainControls& ui, IBrowser& browser, ViewSwitch& view,
                        DictionaryWindows& dictionary)

@@ -1,6 +1,7 @@
 #include "main/follow/follow_routes.h"
 
 #include "main/controls/main_controls.h"
+#include "main/controls/wiring.h"
 #include "main/follow/follow_along.h"
 #include "platform/player.h"
 #include "platform/widgets/mouse_press.h"
@@ -15,25 +16,6 @@
 #include <QWidget>
 
 namespace {
-
-// A menu item whose check mark only its handler sets (Qt would toggle it on every click).
-template <class Handler>
-void wire(QObject* owner, QAction* action, Handler handler)
-{
-    action->setEnabled(true);
-    QObject::connect(action, &QAction::triggered, owner, [action, handler](bool checked) {
-        if (action->isCheckable())
-            action->setChecked(!checked);
-        handler();
-    });
-}
-
-template <class Handler>
-void wireButton(QObject* owner, QToolButton* button, Handler handler)
-{
-    button->setEnabled(true);
-    QObject::connect(button, &QToolButton::clicked, owner, handler);
-}
 
 // Ctrl+C is the accelerator of "插入同步点". The text box would take it as copy; like a
 // menu accelerator it goes to the menu item while the item and its menu are enabled.
@@ -89,8 +71,8 @@ void connectFollowAlong(QObject* owner, const MainControls& ui, IPlayer& player,
     wire(owner, m.menu_open, [openers] { openers->menu_open_Click(); });
     wire(owner, m.menu_open_manywave, [openers] { openers->menu_open_manywave_Click(); });
     wire(owner, m.menu_opennet, [openers] { openers->menu_opennet_Click(); });
-    wireButton(owner, ui.CMD_ABOUT2, [openers] { openers->CMD_ABOUT2_Click(); });
-    wireButton(owner, ui.cmd_wave, [openers] { openers->cmd_wave_Click(); });
+    wire(owner, ui.CMD_ABOUT2, [openers] { openers->CMD_ABOUT2_Click(); });
+    wire(owner, ui.cmd_wave, [openers] { openers->cmd_wave_Click(); });
 
     m.menu_insert->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     // The accelerator acts only while its menu could be opened.
@@ -114,24 +96,24 @@ void connectFollowAlong(QObject* owner, const MainControls& ui, IPlayer& player,
     wire(owner, m.menu_show_para, [modes] { modes->menu_show_para_Click(); });
     wire(owner, m.menu_show_sentence, [modes] { modes->menu_show_sentence_Click(); });
 
-    wireButton(owner, ui.Cmd_replay, [transport] { transport->Cmd_replay_Click(); });
-    wireButton(owner, ui.Cmd_stopread, [transport] { transport->Cmd_stopread_Click(); });
-    wireButton(owner, ui.Cmd_pre, [transport] { transport->Cmd_pre_Click(); });
-    wireButton(owner, ui.Cmd_next, [transport] { transport->Cmd_next_Click(); });
-    wireButton(owner, ui.cmd_waveTOOL, [transport] { transport->cmd_waveTOOL_Click(); });
+    wire(owner, ui.Cmd_replay, [transport] { transport->Cmd_replay_Click(); });
+    wire(owner, ui.Cmd_stopread, [transport] { transport->Cmd_stopread_Click(); });
+    wire(owner, ui.Cmd_pre, [transport] { transport->Cmd_pre_Click(); });
+    wire(owner, ui.Cmd_next, [transport] { transport->Cmd_next_Click(); });
+    wire(owner, ui.cmd_waveTOOL, [transport] { transport->cmd_waveTOOL_Click(); });
     wire(owner, m.menu_duandian, [transport] { transport->menu_duandian_Click(); });
-    wireButton(owner, ui.Cmd_setpara, [breakpoints] { breakpoints->Cmd_setpara_Click(); });
-    wireButton(owner, ui.Cmd_insertpara, [breakpoints] { breakpoints->Cmd_insertpara_Click(); });
-    wireButton(owner, ui.Cmd_deletepara, [breakpoints] { breakpoints->Cmd_deletepara_Click(); });
-    wireButton(owner, ui.Cmd_savepara, [breakpoints] { breakpoints->Cmd_savepara_Click(); });
-    wireButton(owner, ui.Cmd_paraplay, [breakpoints] { breakpoints->Cmd_paraplay_Click(); });
+    wire(owner, ui.Cmd_setpara, [breakpoints] { breakpoints->Cmd_setpara_Click(); });
+    wire(owner, ui.Cmd_insertpara, [breakpoints] { breakpoints->Cmd_insertpara_Click(); });
+    wire(owner, ui.Cmd_deletepara, [breakpoints] { breakpoints->Cmd_deletepara_Click(); });
+    wire(owner, ui.Cmd_savepara, [breakpoints] { breakpoints->Cmd_savepara_Click(); });
+    wire(owner, ui.Cmd_paraplay, [breakpoints] { breakpoints->Cmd_paraplay_Click(); });
 
     wire(owner, m.menu_vorezu, [vorezu] { vorezu->menu_vorezu_Click(); });
     wire(owner, m.menu_tovik2vorezu, [vorezu] { vorezu->menu_tovik2vorezu_Click(); });
     wire(owner, m.menu_2tovik, [vorezu] { vorezu->menu_2tovik_Click(); });
     wire(owner, m.menu_2vorezu, [vorezu] { vorezu->menu_2vorezu_Click(); });
-    wireButton(owner, ui.cmd_vorezustart, [ab] { ab->cmd_vorezustart_Click(); });
-    wireButton(owner, ui.Cmd_vorezuend, [ab] { ab->Cmd_vorezuend_Click(); });
+    wire(owner, ui.cmd_vorezustart, [ab] { ab->cmd_vorezustart_Click(); });
+    wire(owner, ui.Cmd_vorezuend, [ab] { ab->Cmd_vorezuend_Click(); });
     wire(owner, m.menu_jichen, [ab] { ab->menu_jichen_Click(); });
     QObject::connect(ui.rtfTEXT, &RichTextBox::doubleClicked, owner, [ab](int at) { ab->rtfTEXT_DblClick(at); });
 

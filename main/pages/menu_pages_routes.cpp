@@ -1,21 +1,11 @@
 #include "main/pages/menu_pages_routes.h"
 
 #include "main/controls/main_controls.h"
+#include "main/controls/wiring.h"
 #include "main/pages/menu_pages.h"
 
 #include <QAction>
 #include <QToolButton>
-
-namespace {
-
-template <class Handler>
-void wire(QObject* owner, QAction* action, Handler handler)
-{
-    action->setEnabled(true);
-    QObject::connect(action, &QAction::triggered, owner, handler);
-}
-
-}  // namespace
 
 void connectMenuPages(QObject* owner, const MainControls& ui, MenuPages& pages)
 {

@@ -1,6 +1,7 @@
 #include "main/reading/reading_routes.h"
 
 #include "main/controls/main_controls.h"
+#include "main/controls/wiring.h"
 #include "main/reading/readers.h"
 #include "main/reading/reading_aloud.h"
 #include "main/reading/voice_settings.h"
@@ -16,13 +17,6 @@
 #include <QToolButton>
 
 namespace {
-
-template <class Handler>
-void wire(QObject* owner, QAction* action, Handler handler)
-{
-    action->setEnabled(true);
-    QObject::connect(action, &QAction::triggered, owner, handler);
-}
 
 void connectVoiceSettings(QObject* owner, const MainControls& ui, VoiceSettings& voice)
 {

@@ -8,6 +8,7 @@
 #include "main/browse/list_panel_routes.h"
 #include "main/browse/search_part.h"
 #include "main/browse/search_routes.h"
+#include "main/controls/wiring.h"
 #include "main/dictionary/dictionary_routes.h"
 #include "main/dictionary/dictionary_store.h"
 #include "main/dictionary/dictionary_windows.h"
@@ -143,20 +144,16 @@ void Frm_netplay::endAtOnce()
 void Frm_netplay::connectWindowCommands()
 {
     const MainMenus& m = ui_.menus;
-    auto wire = [this](QAction* action, auto handler) {
-        action->setEnabled(true);
-        connect(action, &QAction::triggered, this, handler);
-    };
     connect(ui_.cmd_check, &QToolButton::clicked, this, [this] { layout_->cmd_check_Click(); });
     connect(ui_.CMD_ABOUT, &QToolButton::clicked, this, [this] { tray_->CMD_ABOUT_Click(); });
-    wire(m.menu_exit, [this] { shutdown_->menu_exit_Click(); });
-    wire(m.menu_outtovik, [this] { shutdown_->menu_outtovik_Click(); });
-    wire(m.menu_intovik, [this] { tray_->menu_intovik_Click(); });
-    wire(m.workmenu_aboutme, [this] { tray_->workmenu_aboutme_Click(); });
-    wire(m.menu_me, [this] { tray_->workmenu_aboutme_Click(); });
-    wire(m.menu_show_0order, [this] { tray_->menu_show_0order_Click(); });
-    wire(m.menu_show_normal, [this] { tray_->menu_show_normal_Click(); });
-    wire(m.menu_rowcell, [this] { tools_->menu_rowcell_Click(); });
+    wire(this, m.menu_exit, [this] { shutdown_->menu_exit_Click(); });
+    wire(this, m.menu_outtovik, [this] { shutdown_->menu_outtovik_Click(); });
+    wire(this, m.menu_intovik, [this] { tray_->menu_intovik_Click(); });
+    wire(this, m.workmenu_aboutme, [this] { tray_->workmenu_aboutme_Click(); });
+    wire(this, m.menu_me, [this] { tray_->workmenu_aboutme_Click(); });
+    wire(this, m.menu_show_0order, [this] { tray_->menu_show_0order_Click(); });
+    wire(this, m.menu_show_normal, [this] { tray_->menu_show_normal_Click(); });
+    wire(this, m.menu_rowcell, [this] { tools_->menu_rowcell_Click(); });
 }
 
 void Frm_netplay::closeEvent(QCloseEvent* event)
