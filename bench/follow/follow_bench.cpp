@@ -1,6 +1,7 @@
 // One tick of the 300 ms follow-along engine over a 30-paragraph lesson in the main
 // window: the whole clip with the text box following the paragraph, and paragraph repeat
 // with the sentence shown in the label; the position moves on by 300 ms every tick.
+#include "bench/support/lesson_dialogs.h"
 #include "main/follow/follow_along.h"
 #include "main/window/frm_netplay.h"
 #include "platform/dialogs.h"
@@ -25,20 +26,6 @@ namespace {
 constexpr int kParagraphs = 30;
 constexpr qint32 kParagraphMs = 20000;
 constexpr qint64 kClipMs = qint64(kParagraphs) * kParagraphMs + 400;
-
-class LessonDialogs : public IDialogs {
-public:
-    QString lesson;
-    MsgResult messageBox(const QString&, MsgButtons buttons, MsgIcon, const QString&) override
-    {
-        return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
-    }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    QString openFile(const FileDialogRequest&) override { return lesson; }
-    QStringList openFiles(const FileDialogRequest&) override { return {lesson}; }
-    QString saveFile(const FileDialogRequest&) override { return {}; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-};
 
 // A paragraph of five sentences.
 QString paragraphText(int k)
@@ -145,13 +132,3 @@ void BM_TickParagraphRepeatWithSentences(benchmark::State& state)
 BENCHMARK(BM_TickParagraphRepeatWithSentences)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

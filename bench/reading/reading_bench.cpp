@@ -1,6 +1,7 @@
 // Opening a long lesson with "阅读英语文本_句子重复": the opener in the main window (file
 // read, the lesson cut into sentences, the text box loaded, the plan started), beside the
 // text box loading the same file and nothing else.
+#include "bench/support/lesson_dialogs.h"
 #include "main/reading/sentence_cutter.h"
 #include "main/reading/text_as_loaded.h"
 #include "main/window/frm_netplay.h"
@@ -22,21 +23,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// The open dialogs choose the lesson; every box answers at once.
-class LessonDialogs : public IDialogs {
-public:
-    QString lesson;
-    MsgResult messageBox(const QString&, MsgButtons buttons, MsgIcon, const QString&) override
-    {
-        return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
-    }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    QString openFile(const FileDialogRequest&) override { return lesson; }
-    QStringList openFiles(const FileDialogRequest&) override { return {lesson}; }
-    QString saveFile(const FileDialogRequest&) override { return {}; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-};
 
 // About 30,000 characters of English sentences with their Chinese, two sentences a line:
 // the longest lesson the sentence plan takes, and more sentences than it reads (599).
@@ -113,13 +99,3 @@ void BM_CutAlone(benchmark::State& state)
 BENCHMARK(BM_CutAlone)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -76,13 +76,3 @@ void BM_PlainStringReplace_AllDigits(benchmark::State& state)
 BENCHMARK(BM_PlainStringReplace_AllDigits)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
