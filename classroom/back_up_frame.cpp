@@ -125,6 +125,8 @@ void BackUpFrame::Gridbackwave_DblClick()
         IPlayer& player = s_.playback.player();
         player.setSource(lesson.backWave[static_cast<size_t>(row - 1)]);
         player.play();
+        // The back-up clip starts at its beginning, and so do the lesson's pages.
+        s_.playback.showPageReached(0);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "platform/widgets/rich_text_box.h"
 #include "platform/widgets/twips.h"
 #include "shared/error_reporter.h"
+#include "shared/player_errors.h"
 #include "shared/shell_open.h"
 
 #include <QGuiApplication>
@@ -77,6 +78,8 @@ Frm_wave::Frm_wave(ToolFrame& frame, const ToolAdapters& adapters, QWidget* pare
     if (a_.makePlayer) {
         QString why;
         player_ = a_.makePlayer(PlayerPanels::None, &why);
+        if (player_)
+            reportPlayerErrors(*player_, dialogs_, this);
     }
     browser_ = a_.makeBrowser();
     buildMenus();

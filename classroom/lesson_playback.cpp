@@ -13,6 +13,8 @@ namespace {
 constexpr int kNeutralColour = 1;
 constexpr qint64 kRepeatBeforeEnd = 500;
 constexpr qint64 kTooShortToFollow = 1000;
+// Where the repeat starts the clip again.
+constexpr qint64 kRestartAt = 1;
 
 QColor barColour(int index)
 {
@@ -89,6 +91,7 @@ void LessonPlayback::menu_play_Click()
         return;
     player().setPosition(0);
     player().play();
+    showPageReached(0);
 }
 
 void LessonPlayback::menu_pause_Click()
@@ -138,26 +141,40 @@ void LessonPlayback::Timer1_Timer()
         if (len > kTooShortToFollow && pos <= len) {
             c_.slider.setValue(timebar::progressPercent(lesson, pos, len));
             if (n > 1) {
-                if (const int k = timebar::pointNear(lesson, pos)) {
-                    const QString& page = lesson.point(k).page;
-                    if (page.isEmpty()) {
-                        window_.showView(ClassroomView::Text);
-                    } else {
-                        if (!window_.browserShown())
-                            window_.showView(ClassroomView::Browser);
-                        c_.browser.navigate(page);
-                    }
-                }
+                if (const int k = timebar::pointNear(lesson, pos))
+                    showPointPage(lesson, k);
             }
         }
 
         if (pos >= len - kRepeatBeforeEnd && len > timebar::kShortClip) {
-            p.setPosition(1);
+            p.setPosition(kRestartAt);
             p.play();
+            showPageReached(kRestartAt);
         }
     } catch (const vb::VbError&) {
         // A failed tick ends quietly; the next one tries again.
     }
+}
+
+void LessonPlayback::showPointPage(const LessonRecord& lesson, int k)
+{
+    const QString& page = lesson.point(k).page;
+    if (page.isEmpty()) {
+        window_.showView(ClassroomView::Text);
+        return;
+    }
+    if (!window_.browserShown())
+        window_.showView(ClassroomView::Browser);
+    c_.browser.navigate(page);
+}
+
+void LessonPlayback::showPageReached(qint64 pos)
+{
+    const LessonRecord& lesson = lessons_.at(fileNow_);
+    if (lesson.timeCount <= 1)
+        return;
+    if (const int k = timebar::pointReached(lesson, pos))
+        showPointPage(lesson, k);
 }
 
 void LessonPlayback::Form_MouseDown(Qt::MouseButton button, int x, int y)

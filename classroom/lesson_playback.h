@@ -44,6 +44,11 @@ public:
     // A press on the window's surface at (x, y) twips.
     void Form_MouseDown(Qt::MouseButton button, int x, int y);
 
+    // After a restart or a seek to `pos`: the page of the latest time point at or before
+    // it, for a lesson with more than one point. The ticks alone would miss it: the first
+    // tick after a jump may already be past the window around that point.
+    void showPageReached(qint64 pos);
+
     // Paints the bar from xStart to xEnd (twips on the window) in colour index And 3.
     void web_paintpostion(int xStart, int xEnd, int colourIndex);
     // The whole bar in the neutral colour.
@@ -62,6 +67,8 @@ private:
     int barLeft() const;
     int barWidth() const;
     void showPage(const QString& page);
+    // The page of time point k as the timer shows it: the text view for an empty page.
+    void showPointPage(const LessonRecord& lesson, int k);
 
     Controls c_;
     LessonTable& lessons_;

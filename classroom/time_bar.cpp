@@ -70,4 +70,15 @@ int pointNear(const LessonRecord& lesson, qint64 pos)
     return 0;
 }
 
+int pointReached(const LessonRecord& lesson, qint64 pos)
+{
+    int reached = 0;
+    for (int k = 1; k <= lesson.timeCount; ++k) {
+        const qint64 t = lesson.point(k).time;
+        if (t <= pos && (reached == 0 || t >= lesson.point(reached).time))
+            reached = k;
+    }
+    return reached;
+}
+
 }  // namespace timebar

@@ -47,4 +47,8 @@ int progressPercent(const LessonRecord& lesson, qint64 pos, qint64 len);
 // The first time point (1..n) within kPointWindow of the position; 0 when none is.
 int pointNear(const LessonRecord& lesson, qint64 pos);
 
+// The time point (1..n) whose page belongs at the position: the latest at or before it
+// (the later one of equal times); 0 when the position comes before every point.
+int pointReached(const LessonRecord& lesson, qint64 pos);
+
 }  // namespace timebar

@@ -39,8 +39,9 @@ public:
     using QObject::QObject;
     ~IPlayer() override = default;
 
-    // Sets the clip without starting it (nothing is opened yet). A local path reads back
-    // as "file://" + path; other addresses read back as given.
+    // Sets the clip without starting it (nothing is opened yet); the old clip, and its
+    // picture, go. A local path reads back as "file://" + path; other addresses read back
+    // as given.
     virtual void setSource(const QString& source) = 0;
     virtual QString source() const = 0;
     // Starts (opening the source), resumes after a pause, or starts again from the

@@ -9,6 +9,7 @@
 #include "players/list_lines.h"
 #include "players/window_player.h"
 #include "shared/net_list.h"
+#include "shared/player_errors.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -190,16 +191,14 @@ void frm_shaper::open_tvSHAPER(const QString& address, const QString& tvname, in
         MediaPlayer1Display->hide();
         realAudio_->stop();
         mediaPlayer_->stop();
-        realAudio_->setSource(address);
-        realAudio_->play();
+        playChannel(*realAudio_, address, tvname, dialogs_);
     } else if (player == 1) {
         RealAudio1Display->hide();
         MediaPlayer1Display->show();
         mediaPlayer_->stop();
         realAudio_->stop();
         // The media player starts as soon as it is given a file.
-        mediaPlayer_->setSource(address);
-        mediaPlayer_->play();
+        playChannel(*mediaPlayer_, address, tvname, dialogs_);
     }
     Label2->setText(tvname);
 }

@@ -8,6 +8,7 @@
 #include "platform/widgets/window_layer.h"
 #include "players/channel_tables.h"
 #include "players/window_player.h"
+#include "shared/player_errors.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -118,8 +119,7 @@ void Frm_vedio::MENU_RADIO1_Click(int index)
 void Frm_vedio::net_open_net(const QString& NETurl, const QString& NETname)
 {
     reporter_.guarded(1, QString(), [&] {
-        player_->setSource(NETurl);
-        player_->play();
+        playChannel(*player_, NETurl, NETname, dialogs_);
         setWindowTitle(frame_.programTitle() + QStringLiteral("   ") + NETname);
     });
 }
@@ -127,8 +127,7 @@ void Frm_vedio::net_open_net(const QString& NETurl, const QString& NETname)
 void Frm_vedio::open_tvVEDIO(const QString& address, const QString& tvname)
 {
     setWindowTitle(frame_.programTitle() + QStringLiteral("    ") + tvname);
-    player_->setSource(address);
-    player_->play();
+    playChannel(*player_, address, tvname, dialogs_);
 }
 
 void Frm_vedio::open_Click()

@@ -1,6 +1,7 @@
 #include "players/window_player.h"
 
 #include "platform/dialogs.h"
+#include "platform/player.h"
 #include "platform/runtime/vb_error.h"
 
 std::unique_ptr<IPlayer> makeWindowPlayer(const ToolAdapters& adapters, PlayerPanels panels)
@@ -12,12 +13,14 @@ std::unique_ptr<IPlayer> makeWindowPlayer(const ToolAdapters& adapters, PlayerPa
     return player;
 }
 
-void reportPlayerErrors(IPlayer& player, IDialogs& dialogs, QObject* context)
+void playChannel(IPlayer& player, const QString& address, const QString& name, IDialogs& dialogs)
 {
-    // The player raises its errors from the event loop, never inside a call of ours.
-    QObject::connect(&player, &IPlayer::errorOccurred, context,
-                     [&dialogs](int, int, int, const QString& address, const QString&, const QString& description) {
-                         dialogs.messageBox(QStringLiteral("无法播放：") + address + QStringLiteral("\r\n") + description,
-                                            MsgButtons::Ok, MsgIcon::Exclamation);
-                     });
+    if (!address.trimmed().isEmpty()) {
+        player.setSource(address);
+        player.play();
+        return;
+    }
+    player.setSource(QString());
+    const QString what = name.trimmed().isEmpty() ? QStringLiteral("这一项") : QStringLiteral("“%1”").arg(name.trimmed());
+    dialogs.messageBox(what + QStringLiteral("没有播放地址，无法播放。"), MsgButtons::Ok, MsgIcon::Exclamation);
 }

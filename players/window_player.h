@@ -1,16 +1,17 @@
 #pragma once
-// What both players' windows do with a player: make it, and say when it cannot play.
+// What both players' windows do with a player: make it, and say when there is nothing to
+// play.
 
 #include "shared/tool_adapters.h"
 
 #include <memory>
 
 class IDialogs;
-class QObject;
 
 // A player with the given panels; error 429, with the reason, when none can be made.
 std::unique_ptr<IPlayer> makeWindowPlayer(const ToolAdapters& adapters, PlayerPanels panels);
 
-// Shows each error of the player (an address it could not open or play) in a box, while
-// `context` lives.
-void reportPlayerErrors(IPlayer& player, IDialogs& dialogs, QObject* context);
+// Plays the address of the channel `name`. An empty or blank address (a channel whose
+// setting is empty) names nothing to play: the player drops its clip, so the last picture
+// goes, and a box says that the channel has no address.
+void playChannel(IPlayer& player, const QString& address, const QString& name, IDialogs& dialogs);

@@ -31,6 +31,18 @@ void paint(QWidget* w, const QColor& colour)
     w->setAutoFillBackground(true);
 }
 
+// The characters of a text as a reader counts them: a surrogate pair is one.
+QStringList charactersOf(const QString& text)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype units = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        out << text.mid(i, units);
+        i += units;
+    }
+    return out;
+}
+
 }  // namespace
 
 QString Form1::programTitle() { return QStringLiteral("Tovik之区位码查看器"); }
@@ -68,11 +80,11 @@ Form1::Form1(IDialogs& dialogs, IRandom& random, QWidget* parent)
     connect(cmd_check, &QPushButton::clicked, this, &Form1::cmd_check_Click);
 }
 
-QString Form1::GetQuWei(QChar character)
+QString Form1::GetQuWei(const QString& character)
 {
     // The code as the system's Hex() writes it: four digits for a double-byte
-    // character, one or two for a single byte.
-    const int code = gbk::charClass(character);
+    // character, one or two for a single byte. Beyond the 16-bit plane GBK holds nothing.
+    const int code = character.size() == 1 ? gbk::charClass(character[0]) : '?';
     const QString hex = QString::number(code & 0xFFFF, 16).toUpper();
     const int row = hex.left(2).toInt(nullptr, 16) - 160;
     const int cell = (hex.size() > 2 ? hex.mid(2, 2).toInt(nullptr, 16) : 0) - 160;
@@ -95,13 +107,14 @@ void Form1::cmd_check_Click()
         Label1[i]->clear();
         Text1[i]->clear();
     }
-    if (name.size() > 4) {
+    const QStringList characters = charactersOf(name);
+    if (characters.size() > 4) {
         dialogs_.messageBox(QStringLiteral("不能超过4字！"));
         return;
     }
-    for (int i = 0; i < name.size(); ++i) {
-        Label1[i]->setText(name.mid(i, 1));
-        Text1[i]->setText(GetQuWei(Label1[i]->text().at(0)));
+    for (int i = 0; i < characters.size(); ++i) {
+        Label1[i]->setText(characters[i]);
+        Text1[i]->setText(GetQuWei(Label1[i]->text()));
     }
 }
 

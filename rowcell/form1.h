@@ -17,8 +17,10 @@ public:
 
     Form1(IDialogs& dialogs, IRandom& random, QWidget* parent = nullptr);
 
-    // The row followed at once by the cell, in decimal: 啊 gives "161", "A" gives "-95-160".
-    static QString GetQuWei(QChar character);
+    // The row followed at once by the cell, in decimal, of one character (one code point,
+    // so an emoji is one): 啊 gives "161", "A" gives "-95-160", and a character that GBK
+    // cannot hold gives the code of the "?" written in its place, "-97-160".
+    static QString GetQuWei(const QString& character);
     QString RNDsay_EXIT();
 
     void cmd_check_Click();

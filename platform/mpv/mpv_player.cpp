@@ -293,6 +293,9 @@ void MpvPlayer::setSource(const QString& source)
     if (clip_ != Clip::None)
         command({"stop"});
     forgetClip();
+    // The old clip's last picture would stay up until another clip shows one.
+    if (video_)
+        video_->setBlank(true);
     rawSource_ = source;
     source_ = playerSourceText(source);
 }

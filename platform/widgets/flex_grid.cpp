@@ -3,8 +3,11 @@
 #include "platform/runtime/vb_error.h"
 #include "platform/widgets/twips.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
 #include <algorithm>
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
@@ -16,12 +19,23 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setStretchLastSection(false);
     verticalHeader()->setDefaultSectionSize(twips::toPixels(240));
+    // The button where the fixed row and column meet paints nothing of its own.
+    cornerButton_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (cornerButton_)
+        cornerButton_->installEventFilter(this);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int r, int c) {
         if (r >= 0 && c >= 0) {
             row_ = r + 1;
             col_ = c + 1;
         }
     });
+}
+
+FlexGrid::~FlexGrid()
+{
+    // The button outlives this part of the grid while the table below closes it.
+    if (cornerButton_)
+        cornerButton_->removeEventFilter(this);
 }
 
 int FlexGrid::rows() const { return rowCount() + 1; }
@@ -126,6 +140,8 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
     if (row == 0 && col == 0) {
         check(row, col);
         corner_ = text;
+        if (cornerButton_)
+            cornerButton_->update();
         return;
     }
     cellItem(row, col, true)->setText(text);
@@ -164,6 +180,8 @@ void FlexGrid::setCellBackColor(int row, int col, const QColor& color)
     if (row == 0 && col == 0) {
         check(row, col);
         cornerColor_ = color;
+        if (cornerButton_)
+            cornerButton_->update();
         return;
     }
     cellItem(row, col, true)->setBackground(color);
@@ -181,4 +199,28 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event)
     QTableWidget::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
         emit dblClick();
+}
+
+bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cornerButton_ && event->type() == QEvent::Paint) {
+        paintCorner();
+        return true;
+    }
+    return QTableWidget::eventFilter(watched, event);
+}
+
+// The corner cell as a heading: the header's look, with its text and colour.
+void FlexGrid::paintCorner()
+{
+    QStyleOptionHeader option;
+    option.initFrom(cornerButton_);
+    option.rect = cornerButton_->rect();
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.text = corner_;
+    option.textAlignment = horizontalHeader()->defaultAlignment();
+    if (cornerColor_.isValid())
+        option.palette.setColor(QPalette::Button, cornerColor_);
+    QPainter painter(cornerButton_);
+    style()->drawControl(QStyle::CE_Header, &option, &painter, cornerButton_);
 }

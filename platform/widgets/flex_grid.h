@@ -12,6 +12,7 @@ class FlexGrid : public QTableWidget {
     Q_OBJECT
 public:
     explicit FlexGrid(QWidget* parent = nullptr);
+    ~FlexGrid() override;
 
     // Counts include the fixed row and column. A new grid's current cell is row 1,
     // column 1, as the windows expect before the first click.
@@ -41,15 +42,19 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void check(int row, int col) const;
     QTableWidgetItem* cellItem(int row, int col, bool create);
     const QTableWidgetItem* cellItem(int row, int col) const;
     void syncCurrent();
+    void paintCorner();
 
     int row_ = 0;
     int col_ = 0;
-    QString corner_;  // row 0, column 0: kept, not shown
+    // Row 0, column 0: the table's corner button, which paints this cell.
+    QWidget* cornerButton_ = nullptr;
+    QString corner_;
     QColor cornerColor_;
 };

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,6 +81,33 @@ TEST(BackUpSources, ABackUpAudioPlaysInTheLessonPlayer)
     r.doubleClick(r.frame().Gridbackwave, 5, 1);  // an empty row
     EXPECT_TRUE(r.player().calls.isEmpty());
     EXPECT_EQ(r.dialogs().messages(), QStringList{"没有可打开的文件!"});
+}
+
+TEST(BackUpSources, ABackUpStartsOnTheFirstPageAndSaysWhenItCannotPlay)
+{
+    ClassroomRig r;
+    r.openList(ClassroomRig::lesson(QStringLiteral("Timed"), QStringLiteral("http://a.test/1.mp3"),
+                                    ClassroomRig::point(0, QStringLiteral("p1.htm")) +
+                                        ClassroomRig::point(3000, QStringLiteral("p2.htm")) + backUps(1, 0)));
+    r.openLesson(1);
+    r.player().finishLoading(12000);
+    r.player().pos = 3100;
+    r.playback().Timer1_Timer();
+    ASSERT_EQ(r.browser().calls.last(), QStringLiteral("navigate p2.htm"));
+
+    r.window->menu_back->trigger();
+    FlexGrid* waves = r.window->Frame_BACK->Gridbackwave;
+    r.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(r.window.get()));
+    const QPoint cell = waves->visualRect(waves->model()->index(0, 0)).center();  // row 1, column 1
+    QTest::mouseDClick(waves->viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(r.player().src, QStringLiteral("http://b.test/w1.mp3"));
+    EXPECT_EQ(r.browser().calls.last(), QStringLiteral("navigate p1.htm"));
+
+    // The lesson server is gone: the player's error is said, as in the other players.
+    r.player().failLoading(QStringLiteral("loading failed"));
+    EXPECT_EQ(r.dialogs().messages(), QStringList{"无法播放：http://b.test/w1.mp3\r\nloading failed"});
+    EXPECT_EQ(r.dialogs().calls().last().icon, MsgIcon::Exclamation);
 }
 
 TEST(BackUpSources, ARowBeyondTheCurrentLessonsBackUpsHasNothingToOpen)

@@ -204,6 +204,48 @@ TEST(LessonPlayback, ALongClipStartsAgainHalfASecondBeforeItsEnd)
     EXPECT_EQ(r.player().calls, (QStringList{"seek 1", "play"}));
 }
 
+// The demo lesson: pages at 0, 3 and 6 s of a 12 s clip.
+QString helloLesson()
+{
+    return ClassroomRig::lesson(QStringLiteral("Lesson 1 Hello"), kAudio,
+                                ClassroomRig::point(0, QStringLiteral("p1.htm")) + ClassroomRig::point(3000, QStringLiteral("p2.htm")) +
+                                    ClassroomRig::point(6000, QStringLiteral("p3.htm")));
+}
+
+TEST(LessonPlayback, EveryRepeatStartsOnTheFirstPage)
+{
+    PlaybackRig r(helloLesson());
+    r.play(1, 12000);
+    // Two and a half passes, ticking every 300 ms of playing time as the timer does. After
+    // each tick the page shown is that of the latest point at or before the position: the
+    // restart seeks to 1 ms, where the next tick is already past the window around 0.
+    int restarts = 0;
+    for (int tick = 1; tick <= 100; ++tick) {
+        r.player().advance(300);
+        r.player().calls.clear();
+        r.playback().Timer1_Timer();
+        const qint64 pos = r.player().pos;
+        if (r.player().calls.contains(QStringLiteral("seek 1")))
+            ++restarts;
+        const QString expected = pos < 3000 ? "p1.htm" : pos < 6000 ? "p2.htm" : "p3.htm";
+        ASSERT_EQ(r.navigations().last(), expected) << "tick " << tick << " at " << pos << " ms";
+        EXPECT_EQ(r.window->view(), ClassroomView::Browser);
+    }
+    EXPECT_EQ(restarts, 2);
+}
+
+TEST(LessonPlayback, PlayingAgainFromTheMenuShowsTheFirstPage)
+{
+    PlaybackRig r(helloLesson());
+    r.play(1, 12000);
+    r.tickAt(6100);
+    ASSERT_EQ(r.navigations().last(), QStringLiteral("p3.htm"));
+    r.window->menu_play->trigger();
+    EXPECT_EQ(r.navigations().last(), QStringLiteral("p1.htm"));
+    r.tickAt(300);
+    EXPECT_EQ(r.navigations().last(), QStringLiteral("p1.htm"));
+}
+
 TEST(LessonPlayback, AClickOnTheBarOfALessonWithoutPointsSeeksInProportion)
 {
     PlaybackRig r(ClassroomRig::lesson(QStringLiteral("Plain"), kAudio));

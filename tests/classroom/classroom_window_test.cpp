@@ -6,6 +6,7 @@
 #include "platform/widgets/vb_color.h"
 #include "shared/handshake.h"
 #include "tests/classroom/classroom_rig.h"
+#include "tests/support/grid_corner.h"
 
 #include <QFileInfo>
 #include <QTest>
@@ -59,6 +60,18 @@ TEST(ClassroomWindow, StartsOnTheDirectoryViewWithHeadersAndANeutralBar)
     EXPECT_EQ(w.timeBar->spans()[0].color, QColor(Qt::black));
     EXPECT_TRUE(r.http().requests().isEmpty());
     EXPECT_TRUE(r.dialogs().calls().isEmpty());
+}
+
+TEST(ClassroomWindow, TheListGridsShowTheNumberHeadingInTheirCorner)
+{
+    ClassroomRig r;
+    r.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(r.window.get()));
+    for (const ClassroomView view : {ClassroomView::Directories, ClassroomView::Lessons}) {
+        r.window->showView(view);
+        FlexGrid& grid = view == ClassroomView::Directories ? *r.window->webGrid_dir : *r.window->webGrid_file;
+        EXPECT_GT(inkPixels(gridCorner(grid)), 20) << static_cast<int>(view);
+    }
 }
 
 TEST(ClassroomWindow, APlayerThatCannotStartFailsTheSetUpButTheWindowOpens)

@@ -103,4 +103,24 @@ TEST(TimeBar, APointIsReachedWithin180Milliseconds)
     EXPECT_EQ(timebar::pointNear(lessonWith({0, 100}, 1000), 50), 1);  // the first of two near ones
 }
 
+TEST(TimeBar, AfterAJumpThePageIsThatOfTheLatestPointAtOrBeforeThePosition)
+{
+    const struct {
+        std::initializer_list<qint32> times;
+        qint64 pos;
+        int point;
+    } cases[] = {
+        {{0, 3000, 6000}, 1, 1},          // the repeat's seek to 1 ms
+        {{0, 3000, 6000}, 2999, 1},
+        {{0, 3000, 6000}, 3000, 2},
+        {{0, 3000, 6000}, 11999, 3},
+        {{500, 3000}, 100, 0},            // before the first point: none
+        {{0, 6000, 3000}, 4000, 3},       // out of order: the latest time, not the last listed
+        {{0, 3000, 3000}, 3500, 3},       // equal times: the later one
+        {{}, 5000, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(timebar::pointReached(lessonWith(c.times, 12000), c.pos), c.point) << c.pos;
+}
+
 }  // namespace

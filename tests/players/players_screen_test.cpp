@@ -1,6 +1,6 @@
 // On a real (virtual) X display: the TV set covers the screen only inside its shapes, and
 // the audio-visual player's picture goes black when a clip without pictures follows one
-// with them (it kept the last picture of the video).
+// with them (it kept the last picture of the video) or a channel has no address.
 #include "platform/mpv/mpv_player.h"
 #include "players/frm_shaper.h"
 #include "players/frm_vedio.h"
@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,50 +56,80 @@ TEST(PlayersScreen, TheScreenShowsTheBackgroundOutsideTheTvSetsShapes)
     EXPECT_EQ(screenPixel(body), QColor(0x33, 0x3d, 0x4a));
 }
 
-TEST(PlayersScreen, SoundAfterAVideoLeavesThePictureBlack)
-{
+// Vistora on the real player, its window shown, with a ten-second test video and tone.
+struct VistoraOnMpv {
+    explicit VistoraOnMpv(const std::function<void(ToolFakes&)>& prepare = {})
+        : v([prepare](ToolFakes& f) {
+              f.makePlayer = [](PlayerPanels panels, QString* why) -> std::unique_ptr<IPlayer> {
+                  MpvPlayerOptions options;
+                  options.panels = panels;
+                  options.audioOutput = QStringLiteral("null");
+                  return MpvPlayer::create(options, why);
+              };
+              if (prepare)
+                  prepare(f);
+          })
+    {
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=10",
+                                                "-c:v", "mpeg4", video});
+        EXPECT_TRUE(ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0);
+        EXPECT_TRUE(writeFile(sound, toneWav(10)));
+        v.window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(v.window.get()));
+    }
+
+    // The picture part of the player: its upper half.
+    QImage picture()
+    {
+        const QWidget& display = *v.window->RealAudio1Display;
+        const QRect area(display.mapToGlobal(QPoint(0, 0)), display.size());
+        return screenArea(area.adjusted(10, 10, -10, -area.height() / 2));
+    }
+    // Waits until the picture is lit (or dark), as frames reach the screen a little after
+    // the player moves (later on a busy machine).
+    bool pictureBecomes(bool lit, double& share)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                share = litShare(picture());
+                return lit ? share > 0.5 : share < 0.02;
+            },
+            10000);
+    }
+    void playTyped(const QString& clip)
+    {
+        v.fakes.dialogs.answerInput(clip);
+        v.window->open->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return v.window->RealAudio1().position() >= 800; }, 15000)) << clip.toStdString();
+    }
+
     QTemporaryDir dir;
     const QString video = dir.filePath(QStringLiteral("bars.avi"));
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=10",
-                                            "-c:v", "mpeg4", video});
-    ASSERT_TRUE(ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0);
     const QString sound = dir.filePath(QStringLiteral("tone.wav"));
-    ASSERT_TRUE(writeFile(sound, toneWav(10)));
+    PlayerRig<Frm_vedio> v;
+};
 
-    PlayerRig<Frm_vedio> v([](ToolFakes& f) {
-        f.makePlayer = [](PlayerPanels panels, QString* why) -> std::unique_ptr<IPlayer> {
-            MpvPlayerOptions options;
-            options.panels = panels;
-            options.audioOutput = QStringLiteral("null");
-            return MpvPlayer::create(options, why);
-        };
-    });
-    Frm_vedio& w = *v.window;
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    IPlayer& player = w.RealAudio1();
-    // The picture part of the player: its upper half.
-    auto picture = [&] {
-        const QRect display(w.RealAudio1Display->mapToGlobal(QPoint(0, 0)), w.RealAudio1Display->size());
-        return screenArea(display.adjusted(10, 10, -10, -display.height() / 2));
-    };
-
-    for (const QString& clip : {video, sound}) {
-        v.fakes.dialogs.answerInput(clip);
-        w.open->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return player.position() >= 800; }, 15000)) << clip.toStdString();
-        // Frames reach the screen a little after the position moves (later on a busy machine).
-        const bool video = clip.endsWith(QLatin1String(".avi"));
+TEST(PlayersScreen, SoundAfterAVideoLeavesThePictureBlack)
+{
+    VistoraOnMpv s;
+    for (const QString& clip : {s.video, s.sound}) {
+        s.playTyped(clip);
         double lit = 0;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                lit = litShare(picture());
-                return video ? lit > 0.5 : lit < 0.02;
-            },
-            10000))
-            << clip.toStdString() << " " << lit;
+        const bool video = clip == s.video;
+        EXPECT_TRUE(s.pictureBecomes(video, lit)) << clip.toStdString() << " " << lit;
     }
+}
+
+TEST(PlayersScreen, AChannelWithoutAnAddressTakesThePictureAway)
+{
+    VistoraOnMpv s([](ToolFakes& f) { f.settings.set(Setting::StreamTvCn8, QString()); });
+    s.playTyped(s.video);
+    double lit = 0;
+    ASSERT_TRUE(s.pictureBecomes(true, lit)) << lit;
+    s.v.window->tvItems[6]->trigger();  // CN8
+    EXPECT_EQ(s.v.fakes.dialogs.messages().last(), QStringLiteral("“CN8”没有播放地址，无法播放。"));
+    EXPECT_TRUE(s.pictureBecomes(false, lit)) << lit;
 }
 
 }  // namespace

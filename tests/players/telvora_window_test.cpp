@@ -321,6 +321,32 @@ TEST(TelvoraWindow, ThePlayersErrorsAreShown)
     EXPECT_EQ(t.fakes.dialogs.messages()[0], QStringLiteral("无法播放：rtsp://h/cn8.smil\r\nunrecognized file format"));
 }
 
+TEST(TelvoraWindow, AChannelWithoutAnAddressSaysSoAndClearsThePicture)
+{
+    Telvora t;
+    frm_shaper& w = t.w();
+    t.fakes.settings.set(Setting::StreamTvLishui2, QString());      // the media player's
+    t.fakes.settings.set(Setting::StreamRadioBloomberg, QStringLiteral(" \t"));  // the first player's
+    w.Cmd_playtv->click();
+    doubleClickLine(*w.List1, QStringLiteral("丽水一台"));
+    t.clearCalls();
+
+    doubleClickLine(*w.List1, QStringLiteral("丽水二台"));
+    EXPECT_EQ(t.media().calls, (QStringList{"stop", "setSource "}));  // its clip, and so its picture, gone
+    EXPECT_TRUE(t.media().src.isEmpty());
+    EXPECT_TRUE(t.mediaShown());
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("丽水二台"));
+    ASSERT_EQ(t.fakes.dialogs.messages(), QStringList{"“丽水二台”没有播放地址，无法播放。"});
+    EXPECT_EQ(t.fakes.dialogs.calls().last().icon, MsgIcon::Exclamation);
+
+    w.cmd_radio->click();
+    t.clearCalls();
+    doubleClickLine(*w.List1, QStringLiteral("bloomberg"));
+    EXPECT_EQ(t.real().calls, (QStringList{"stop", "setSource "}));
+    EXPECT_TRUE(t.realShown());
+    EXPECT_EQ(t.fakes.dialogs.messages().last(), QStringLiteral("“bloomberg”没有播放地址，无法播放。"));
+}
+
 TEST(TelvoraWindow, TheExitQuestionLeavesTheTopLayer)
 {
     Telvora t;

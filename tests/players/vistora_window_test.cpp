@@ -12,10 +12,13 @@
 namespace {
 
 struct Vistora : PlayerRig<Frm_vedio> {
-    explicit Vistora(QDateTime now = QDateTime(QDate(2024, 3, 1), QTime(10, 0)))
-        : PlayerRig([now](ToolFakes& f) {
+    explicit Vistora(QDateTime now = QDateTime(QDate(2024, 3, 1), QTime(10, 0)),
+                     const std::function<void(ToolFakes&)>& prepare = {})
+        : PlayerRig([now, prepare](ToolFakes& f) {
               QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
               f.clock.current = now;
+              if (prepare)
+                  prepare(f);
           })
     {
     }
@@ -88,6 +91,35 @@ TEST(VistoraWindow, WhatEachItemPlaysAndHowTheCaptionNamesIt)
         EXPECT_EQ(v.p().calls, (QStringList{"setSource " + given, "play"}));
         EXPECT_EQ(v.p().src, c.source);
         EXPECT_EQ(w.windowTitle(), c.caption);
+    }
+}
+
+TEST(VistoraWindow, AChannelWithoutAnAddressSaysSoAndClearsThePicture)
+{
+    Vistora v(QDateTime(QDate(2024, 3, 1), QTime(10, 0)), [](ToolFakes& f) {
+        f.settings.set(Setting::StreamTvCn8, QStringLiteral("  "));
+        f.settings.set(Setting::StreamRadioNprNews, QString());
+    });
+    Frm_vedio& w = v.w();
+    w.tvItems[5]->trigger();  // BBC plays
+    const struct {
+        QAction* item;
+        QString caption;
+        QString message;
+    } cases[] = {
+        {w.tvItems[6], v.title() + "    CN8", "“CN8”没有播放地址，无法播放。"},
+        {w.MENU_RADIO1[2], v.title() + "   NPR NEWS", "“NPR NEWS”没有播放地址，无法播放。"},
+    };
+    for (const auto& c : cases) {
+        v.p().calls.clear();
+        v.fakes.dialogs.clear();
+        c.item->trigger();
+        // The clip goes, and with it the last picture; nothing is played.
+        EXPECT_EQ(v.p().calls, QStringList{"setSource "});
+        EXPECT_TRUE(v.p().src.isEmpty());
+        EXPECT_EQ(w.windowTitle(), c.caption);
+        EXPECT_EQ(v.fakes.dialogs.messages(), QStringList{c.message});
+        EXPECT_EQ(v.fakes.dialogs.calls().last().icon, MsgIcon::Exclamation);
     }
 }
 

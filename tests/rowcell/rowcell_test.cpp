@@ -5,9 +5,12 @@
 #include "rowcell/exit_sayings.h"
 #include "rowcell/form1.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,7 +49,62 @@ TEST(Rowcell, CodesOfTheCodeTable)
         {"1", "-111-160"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Form1::GetQuWei(QString::fromUtf8(c.character).at(0)), QString::fromUtf8(c.code)) << c.character;
+        EXPECT_EQ(Form1::GetQuWei(QString::fromUtf8(c.character)), QString::fromUtf8(c.code)) << c.character;
+}
+
+// Types into the focused input box as text arrives there: ASCII by keys, every other
+// character as one commit of the input method (an emoji as its surrogate pair at once).
+void typeIntoFocus(const QString& text)
+{
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() < 0x80) {
+            QTest::keyClicks(focus, text.mid(i, 1));
+            continue;
+        }
+        const qsizetype units = text[i].isHighSurrogate() ? 2 : 1;
+        QInputMethodEvent commit;
+        commit.setCommitString(text.mid(i, units));
+        QApplication::sendEvent(focus, &commit);
+        i += units - 1;
+    }
+}
+
+TEST(Rowcell, CountsCharactersNotHalvesOfThemAsTyped)
+{
+    Viewer v;
+    v.window.show();
+    v.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v.window));
+    const struct {
+        const char* typed;
+        QStringList rows;
+    } cases[] = {
+        {"啊A😀", {"啊|161", "A|-95-160", "😀|-97-160", "|"}},  // an emoji: one row, the code of "?"
+        {"丂", {"丂|-31-96", "|", "|", "|"}},                   // in GBK, not in GB2312: 81 40
+        {"한", {"한|-97-160", "|", "|", "|"}},                  // outside GBK in the 16-bit plane
+        {"啊A丂😀", {"啊|161", "A|-95-160", "丂|-31-96", "😀|-97-160"}},  // four with an emoji
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QTest::mouseClick(v.window.Text_name, Qt::LeftButton, {}, QPoint(5, v.window.Text_name->height() / 2));
+        ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(v.window.Text_name));
+        QTest::keyClick(v.window.Text_name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(v.window.Text_name, Qt::Key_Delete);
+        typeIntoFocus(QString::fromUtf8(c.typed));
+        EXPECT_EQ(v.window.Text_name->text(), QString::fromUtf8(c.typed));
+        QTest::mouseClick(v.window.cmd_check, Qt::LeftButton);
+        EXPECT_EQ(v.rows(), c.rows);
+        EXPECT_TRUE(v.dialogs.calls().isEmpty());
+    }
+
+    // Five characters, two of them emoji, are one too many.
+    QTest::mouseClick(v.window.Text_name, Qt::LeftButton, {}, QPoint(5, v.window.Text_name->height() / 2));
+    typeIntoFocus(QStringLiteral("😀"));
+    QTest::mouseClick(v.window.cmd_check, Qt::LeftButton);
+    EXPECT_EQ(v.rows(), QStringList(4, QStringLiteral("|")));
+    EXPECT_EQ(v.dialogs.messages(), QStringList{"不能超过4字！"});
 }
 
 TEST(Rowcell, FillsOneRowPerCharacterUpToFour)

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/vb_error.h"
 #include "platform/widgets/vb_color.h"
+#include "tests/support/grid_corner.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -54,6 +55,27 @@ TEST(FlexGrid, CellsIncludingTheFixedRowAndColumn)
     for (const auto& [r, c] : {std::pair{11, 1}, std::pair{1, 3}, std::pair{-1, 0}})
         EXPECT_THROW(g.grid.textMatrix(r, c), vb::VbError) << r << "," << c;
     EXPECT_THROW(g.grid.setRow(11), vb::VbError);
+}
+
+TEST(FlexGrid, TheCornerCellShowsItsText)
+{
+    Grid g;
+    g.grid.setColWidth(0, 900);  // room beside the text
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g.grid));
+    EXPECT_EQ(inkPixels(gridCorner(g.grid)), 0);
+
+    g.grid.setTextMatrix(0, 0, QStringLiteral("序号"));
+    const QImage corner = gridCorner(g.grid);
+    EXPECT_GT(inkPixels(corner), 20);
+    // Painted as the other headings are: the same face around the text.
+    QHeaderView& header = *g.grid.horizontalHeader();
+    const QImage heading = header.grab().toImage();
+    const int blankOfHeading = header.sectionViewportPosition(1) + header.sectionSize(1) - 10;
+    for (const int y : {2, corner.height() / 2})
+        EXPECT_EQ(corner.pixelColor(corner.width() - 10, y), heading.pixelColor(blankOfHeading, y)) << y;
+
+    g.grid.setTextMatrix(0, 0, QString());
+    EXPECT_EQ(inkPixels(gridCorner(g.grid)), 0);
 }
 
 TEST(FlexGrid, ColumnWidthsInTwips)
