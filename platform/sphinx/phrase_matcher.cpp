@@ -1,5 +1,6 @@
 #include "platform/sphinx/phrase_matcher.h"
 
+#include <QHash>
 #include <bitset>
 #include <map>
 #include <tuple>
@@ -23,8 +24,10 @@ struct Parse {
 struct Node {
     const GrammarNode* node;
     std::vector<int> children;
-    int body = -1;     // a reference: the number of the rule's body
-    int rule = -1;     // a reference: the rule
+    int body = -1;  // a reference: the number of the rule's body
+    int rule = -1;  // a reference: the rule
+    Ends said;      // a word: the positions where it is said
+    int shape = 0;  // nodes of one shape end where the others do
 };
 
 // First the search records only where each node can end from each start (one bit set
@@ -37,12 +40,14 @@ public:
     Matcher(const CommandGrammar& g, const QStringList& tokens)
         : g_(g), tokens_(tokens), words_(int(tokens.size())), bodies_(g.rules.size(), -1)
     {
+        for (int pos = 0; pos < words_; ++pos)
+            said_[tokens[pos]].set(size_t(pos));
         for (size_t r = 0; r < g.rules.size(); ++r) {
             if (g.rules[r].topLevel)
                 body(int(r));
         }
-        ends_.resize(nodes_.size() * size_t(words_ + 1));
-        known_.resize(nodes_.size() * size_t(words_ + 1));
+        ends_.resize(shapes_.size() * size_t(words_ + 1));
+        known_.resize(shapes_.size() * size_t(words_ + 1));
     }
 
     // The whole phrase as the top-level rule `r`.
@@ -65,16 +70,24 @@ private:
     int add(const GrammarNode& node)
     {
         const int id = int(nodes_.size());
-        nodes_.push_back(Node{&node, {}, -1, -1});
+        nodes_.push_back(Node{&node, {}, -1, -1, said_.value(node.token)});
         std::vector<int> children;
         for (const GrammarNode& child : node.children)
             children.push_back(add(child));
+        std::vector<int> childShapes;
+        for (int child : children)
+            childShapes.push_back(nodes_[size_t(child)].shape);
         nodes_[size_t(id)].children = std::move(children);
+        int bodyShape = -1;
         if (node.kind == GrammarNode::Kind::RuleRef) {
             const int b = body(node.rule);
             nodes_[size_t(id)].body = b;
             nodes_[size_t(id)].rule = node.rule;
+            bodyShape = nodes_[size_t(b)].shape;
         }
+        // Properties and values play no part in where a node ends.
+        const auto key = std::make_tuple(int(node.kind), node.token, bodyShape, std::move(childShapes));
+        nodes_[size_t(id)].shape = shapes_.try_emplace(key, int(shapes_.size())).first->second;
         return id;
     }
 
@@ -83,11 +96,11 @@ private:
         const Node& n = nodes_[size_t(id)];
         if (n.node->kind == GrammarNode::Kind::Word) {
             Ends e;
-            if (start < words_ && tokens_[start] == n.node->token)
+            if (n.said.test(size_t(start)))
                 e.set(size_t(start + 1));
             return e;
         }
-        const size_t slot = size_t(id) * size_t(words_ + 1) + size_t(start);
+        const size_t slot = size_t(n.shape) * size_t(words_ + 1) + size_t(start);
         if (known_[slot])
             return ends_[slot];
         Ends out;
@@ -113,18 +126,36 @@ private:
         return out;
     }
 
+    // Where node `id` can end when it starts at any of `from`.
+    Ends reach(int id, const Ends& from)
+    {
+        const Node& n = nodes_[size_t(id)];
+        if (n.node->kind == GrammarNode::Kind::Word)
+            return (from & n.said) << 1;
+        Ends out;
+        const size_t base = size_t(n.shape) * size_t(words_ + 1);
+        for (size_t pos = from._Find_first(); pos < from.size(); pos = from._Find_next(pos))
+            out |= known_[base + pos] ? ends_[base + pos] : ends(id, int(pos));
+        return out;
+    }
+
     // Where a sequence can be after none, one, ... all of its children.
     std::vector<Ends> frontiers(const Node& n, int start)
     {
         std::vector<Ends> at(1);
         at[0].set(size_t(start));
+        int lastShape = -1;
+        Ends lastFrom;
         for (int child : n.children) {
-            Ends next;
-            for (int pos = 0; pos <= words_; ++pos) {
-                if (at.back().test(size_t(pos)))
-                    next |= ends(child, pos);
+            const int shape = nodes_[size_t(child)].shape;
+            // A child of the shape before, given what that one left unchanged, changes nothing.
+            if (shape != lastShape || at.back() != lastFrom) {
+                lastShape = shape;
+                lastFrom = at.back();
+                at.push_back(reach(child, lastFrom));
+            } else {
+                at.push_back(at.back());
             }
-            at.push_back(next);
         }
         return at;
     }
@@ -203,8 +234,10 @@ private:
     const int words_;
     std::vector<int> bodies_;  // rule -> the number of its body, -1 until reached
     std::vector<Node> nodes_;
-    std::vector<Ends> ends_;   // by node and start
-    std::vector<bool> known_;
+    QHash<QString, Ends> said_;  // word -> the positions where it is said
+    std::map<std::tuple<int, QString, int, std::vector<int>>, int> shapes_;
+    std::vector<Ends> ends_;     // by shape and start
+    std::vector<char> known_;
     std::map<std::tuple<int, int, int>, Parse> built_;
 };
 
