@@ -1,9 +1,10 @@
 #pragma once
 // A recognizer for tests. Its contexts record every call in `calls` ("createGrammar 1",
 // "dictationLoad", "dictation on", "rule 0 off", "cmdLoad <path>", "retain on",
-// "emulate <text>", "speakAudio <bytes>"), answer loads at once or when the test says, filter the events the test raises through their
-// interest mask, and answer emulations from a script. Emulation results wait in a queue
-// until the test delivers them, as a real recognizer's arrive after the call.
+// "emulate <text>", "speakAudio <bytes>"), answer grammar loads at once or when the test
+// says, filter the events the test raises through their interest mask, and answer
+// emulations from a script. Emulation results wait in a queue until the test delivers
+// them, as a real recognizer's arrive after the call.
 
 #include "platform/recognizer.h"
 

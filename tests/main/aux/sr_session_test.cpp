@@ -141,17 +141,26 @@ TEST(SrSession, SwitchesContextsAndEngines)
     EXPECT_FALSE(s.sr_running());
 }
 
-TEST(SrSession, LoadsAChosenGrammarAndActivatesItWhileRunning)
-{
+// A running window, with a good and a bad grammar file to choose.
+struct RunningWithGrammars {
     SrRig rig;
     const QString mine = rig.tmp.writeBytes(QStringLiteral("配置/mine.xml"), shippedGrammar());
     const QString bad = rig.tmp.writeBytes(QStringLiteral("配置/bad.xml"), "<GRAMMAR/>");
-    rig.recognizer.badGrammars << bad;
-    SrSession s(rig.services());
-    ASSERT_TRUE(s.Form_Load());
-    s.Recognition_Click();
-    rig.rc().calls.clear();
+    SrSession s{rig.services()};
 
+    RunningWithGrammars()
+    {
+        rig.recognizer.badGrammars << bad;
+        EXPECT_TRUE(s.Form_Load());
+        s.Recognition_Click();
+        rig.rc().calls.clear();
+    }
+};
+
+TEST(SrSession, LoadsAChosenGrammarAndActivatesItWhileRunning)
+{
+    RunningWithGrammars w;
+    auto& [rig, mine, bad, s] = w;
     rig.dialogs.answerFile(mine);
     s.LoadGrammar_Click();
     const FileDialogRequest& asked = rig.dialogs.calls().last().request;
@@ -177,15 +186,9 @@ TEST(SrSession, LoadsAChosenGrammarAndActivatesItWhileRunning)
 
 TEST(SrSession, GoesOnWhileTheRecognizerTakesAGrammarAndFinishesTheStepsWhenItAnswers)
 {
-    SrRig rig;
-    const QString mine = rig.tmp.writeBytes(QStringLiteral("配置/mine.xml"), shippedGrammar());
-    const QString bad = rig.tmp.writeBytes(QStringLiteral("配置/bad.xml"), "<GRAMMAR/>");
-    rig.recognizer.badGrammars << bad;
-    SrSession s(rig.services());
-    ASSERT_TRUE(s.Form_Load());
-    s.Recognition_Click();
+    RunningWithGrammars w;
+    auto& [rig, mine, bad, s] = w;
     rig.recognizer.answerLoadsLater = true;
-    rig.rc().calls.clear();
 
     rig.dialogs.answerFile(mine);
     s.LoadGrammar_Click();
