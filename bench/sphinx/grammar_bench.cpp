@@ -3,8 +3,9 @@
 // Loading: the file read and checked (what the recognition window waits for), beside the
 // shipped grammar; the decoder taking the largest grammars the check lets through, beside
 // the shipped grammar. Matching 100 words, beside a rule that says the same 100 words one
-// by one, and on the largest grammars loading lets through. Each run also reports the peak
-// memory it added (MB), measured in a child process.
+// by one, and on the largest grammars loading lets through. Each run reports its time as a
+// ratio to the first run of its group (the shipped grammar, the words in a row) and the
+// peak memory it added (MB), measured in a child process.
 #include "platform/sphinx/command_grammar.h"
 #include "platform/sphinx/jsgf_expansion.h"
 #include "platform/sphinx/jsgf_writer.h"
@@ -16,6 +17,7 @@
 
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,11 +73,31 @@ double peakMegabytes(const std::function<void()>& work)
     return added;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// Times one group's runs against its first, the baseline (the library calls each run more
+// than once; the last call is the one it reports).
+struct Group {
+    double baseline = 0;  // seconds per iteration
+
+    void report(benchmark::State& state, Clock::duration spent, bool isBaseline)
+    {
+        const double each =
+            std::chrono::duration<double>(spent).count() / double(std::max<int64_t>(1, state.iterations()));
+        if (isBaseline)
+            baseline = each;
+        state.counters["ratio"] = each / baseline;
+    }
+};
+
+Group checks, takes, matches;
+
 // --- loading: the file read and checked --------------------------------------------------
 
-void Check(benchmark::State& state, const QByteArray& xml)
+void Check(benchmark::State& state, const QByteArray& xml, bool baseline = false)
 {
     bool refused = false;
+    const Clock::time_point start = Clock::now();
     for (auto _ : state) {
         try {
             checkJsgfExpansion(parseCommandGrammar(xml));
@@ -84,10 +106,11 @@ void Check(benchmark::State& state, const QByteArray& xml)
             refused = true;
         }
     }
+    checks.report(state, Clock::now() - start, baseline);
     state.SetLabel(refused ? "refused" : "accepted");
 }
 
-void CheckShippedGrammar(benchmark::State& s) { Check(s, shippedGrammar()); }
+void CheckShippedGrammar(benchmark::State& s) { Check(s, shippedGrammar(), true); }
 void CheckChain10x2(benchmark::State& s) { Check(s, chainGrammar(10, 2)); }
 void CheckChain11x2(benchmark::State& s) { Check(s, chainGrammar(11, 2)); }
 void CheckChain16x2(benchmark::State& s) { Check(s, chainGrammar(16, 2)); }
@@ -117,7 +140,7 @@ SphinxDecoder& decoder()
     return *d;
 }
 
-void Take(benchmark::State& state, const QByteArray& xml)
+void Take(benchmark::State& state, const QByteArray& xml, bool baseline = false)
 {
     auto grammar = [&xml] {
         auto loaded = std::make_shared<LoadedGrammar>();
@@ -134,12 +157,16 @@ void Take(benchmark::State& state, const QByteArray& xml)
     }
     SphinxDecoder& d = decoder();
     QString failure;
+    Clock::duration spent{};
     for (auto _ : state) {
         state.PauseTiming();
         auto loaded = grammar();
         state.ResumeTiming();
+        const Clock::time_point start = Clock::now();
         failure = d.takeGrammar(loaded);
+        spent += Clock::now() - start;
     }
+    takes.report(state, spent, baseline);
     if (!failure.isEmpty())
         state.SkipWithError(failure.toStdString().c_str());
     state.counters["peak_MB"] = peakMegabytes([&] { d.takeGrammar(grammar()); });
@@ -163,7 +190,7 @@ QByteArray dictionaryWords(int count)
     return words;
 }
 
-void TakeShippedGrammar(benchmark::State& s) { Take(s, shippedGrammar()); }
+void TakeShippedGrammar(benchmark::State& s) { Take(s, shippedGrammar(), true); }
 void TakeChain10x2(benchmark::State& s) { Take(s, chainGrammar(10, 2)); }
 void TakeOptionalChain6x2(benchmark::State& s) { Take(s, chainGrammar(6, 2, ChainWrap::Optional)); }
 void Take1999DistinctWords(benchmark::State& s) { Take(s, ruleOf(dictionaryWords(1999))); }
@@ -177,18 +204,20 @@ BENCHMARK(Take150OptionalWords)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // --- matching 100 words --------------------------------------------------------------------
 
-void Match(benchmark::State& state, const QByteArray& xml, const QString& word = QStringLiteral("a"))
+void Match(benchmark::State& state, const QByteArray& xml, bool baseline = false)
 {
     const CommandGrammar g = parseCommandGrammar(xml);
-    const QStringList said(kMaxMatchedWords, word);
+    const QStringList said(kMaxMatchedWords, QStringLiteral("a"));
     bool matched = false;
+    const Clock::time_point start = Clock::now();
     for (auto _ : state)
         matched = matchPhrase(g, said).has_value();
+    matches.report(state, Clock::now() - start, baseline);
     state.SetLabel(matched ? "matched" : "no match");
     state.counters["peak_MB"] = peakMegabytes([&] { benchmark::DoNotOptimize(matchPhrase(g, said)); });
 }
 
-void MatchHundredWordsInARow(benchmark::State& s) { Match(s, ruleOf(QByteArray("a ").repeated(100))); }
+void MatchHundredWordsInARow(benchmark::State& s) { Match(s, ruleOf(QByteArray("a ").repeated(100)), true); }
 void MatchChain25x2(benchmark::State& s) { Match(s, chainGrammar(25, 2)); }
 void MatchChain30x10(benchmark::State& s) { Match(s, chainGrammar(30, 10)); }
 void MatchChain30x40(benchmark::State& s) { Match(s, chainGrammar(30, 40)); }
