@@ -30,9 +30,9 @@ struct Node {
     int shape = 0;  // nodes of one shape end where the others do
 };
 
-// First the search records only where each node can end from each start (one bit set
-// per node and start, so the work is bounded by nodes x words x words whatever the
-// grammar's optional parts and alternatives); then it builds the one parse of the words,
+// First the search records only where each node can end from each start (a set of
+// positions per shape of node and start, so the work is bounded by nodes x words x words
+// whatever the grammar's optional parts and alternatives); then it builds the one parse,
 // choosing as a search in order would: a sequence splits at its earliest position, a list
 // takes its first alternative that fits, an optional part its content before nothing.
 class Matcher {
