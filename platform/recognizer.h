@@ -123,9 +123,13 @@ public:
     // Setting a state active starts listening to the audio input; it fails when the input
     // cannot be opened, the state having been set all the same.
     virtual void dictationSetState(bool active) = 0;
-    // Replaces the command rules with those of an XML grammar file; on failure the
-    // previous rules are gone.
-    virtual void cmdLoadFromFile(const QString& path) = 0;
+    // Replaces the command rules with those of an XML grammar file. The previous rules
+    // are gone at once; the new ones are read, checked and handed to the recognizer
+    // without holding up the caller, and `done` follows on the context's thread (it may
+    // be during this call) with "" once they are in place, or with why they are not. A
+    // later load, a new grammar or the end of the context cancels a load still under
+    // way: its `done` is never called.
+    virtual void cmdLoadFromFile(const QString& path, std::function<void(const QString& failure)> done) = 0;
     // Rule id 0: every top-level rule.
     virtual void cmdSetRuleIdState(int ruleId, bool active) = 0;
 

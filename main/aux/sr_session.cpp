@@ -63,15 +63,30 @@ void SrSession::sr_create_grammar()
 
 void SrSession::sr_load_sol_grammar()
 {
-    try {
-        RC_->cmdLoadFromFile(s_.folder.path(kGrammarFile));
-        RC_->cmdSetRuleIdState(0, false);
-        ui.CCLabel = QStringLiteral("当前C&C语法: + sol.xml");
-        sr_cc_loaded_ = true;
-    } catch (const vb::VbError&) {
-        sr_cc_loaded_ = false;
-        ui.CCLabel = QStringLiteral("当前C&C语法:(没有)");
-    }
+    loadCommandGrammar(s_.folder.path(kGrammarFile), false, [this](bool loaded) {
+        ui.CCLabel = loaded ? QStringLiteral("当前C&C语法: + sol.xml") : QStringLiteral("当前C&C语法:(没有)");
+    });
+}
+
+// The recognizer takes the rules in the background: the window goes on answering, and the
+// rest of the steps follow once the rules are in place or refused.
+void SrSession::loadCommandGrammar(const QString& path, bool activateWhileRunning, std::function<void(bool)> then)
+{
+    RC_->cmdLoadFromFile(path, [this, activateWhileRunning, then](const QString& failure) {
+        bool loaded = failure.isEmpty();
+        if (loaded) {
+            try {
+                RC_->cmdSetRuleIdState(0, false);
+                if (activateWhileRunning && sr_running_)
+                    RC_->cmdSetRuleIdState(0, true);
+            } catch (const vb::VbError&) {
+                loaded = false;
+            }
+        }
+        sr_cc_loaded_ = loaded;
+        then(loaded);
+        changed();
+    });
 }
 
 void SrSession::sr_show_interests()
@@ -178,17 +193,12 @@ void SrSession::LoadGrammar_Click()
     }
     if (path.isEmpty())
         return;
-    try {
-        RC_->cmdLoadFromFile(path);
-        RC_->cmdSetRuleIdState(0, false);
-        if (sr_running_)
-            RC_->cmdSetRuleIdState(0, true);
-        ui.CCLabel = QStringLiteral("当前CandC语法: ") + QFileInfo(path).fileName();
-        sr_cc_loaded_ = true;
-    } catch (const vb::VbError&) {
-        sr_cc_loaded_ = false;
-        s_.dialogs.messageBox(QStringLiteral("错误的*.xml语法文件\r\n请装入正确的*.xml语法文件 "));
-    }
+    loadCommandGrammar(path, true, [this, name = QFileInfo(path).fileName()](bool loaded) {
+        if (loaded)
+            ui.CCLabel = QStringLiteral("当前CandC语法: ") + name;
+        else
+            s_.dialogs.messageBox(QStringLiteral("错误的*.xml语法文件\r\n请装入正确的*.xml语法文件 "));
+    });
     changed();
 }
 

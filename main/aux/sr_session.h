@@ -90,6 +90,7 @@ private:
     void useContext(std::unique_ptr<IRecoContext> context);
     void sr_create_grammar();
     void sr_load_sol_grammar();
+    void loadCommandGrammar(const QString& path, bool activateWhileRunning, std::function<void(bool loaded)> then);
     void sr_show_interests();
     void sr_set_interest(RecoEventFlag flag, bool checked);
     void activate();

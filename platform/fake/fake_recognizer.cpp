@@ -3,6 +3,7 @@
 #include "platform/runtime/vb_error.h"
 
 #include <QFileInfo>
+#include <utility>
 
 FakeRecoContext::FakeRecoContext(FakeRecognizer& owner, QString k)
     : kind(std::move(k)), interests(owner.defaultInterests), owner_(owner)
@@ -27,6 +28,7 @@ void FakeRecoContext::setRetainedAudio(bool retain)
 void FakeRecoContext::createGrammar(qint64 id)
 {
     dictationActive = rulesActive = false;
+    pendingLoad_ = nullptr;
     loadedGrammar.clear();
     calls << QStringLiteral("createGrammar %1").arg(id);
 }
@@ -41,15 +43,20 @@ void FakeRecoContext::dictationSetState(bool active)
         throw vb::VbError(vb::kInvalidCall, QStringLiteral("no audio input"));
 }
 
-void FakeRecoContext::cmdLoadFromFile(const QString& path)
+void FakeRecoContext::cmdLoadFromFile(const QString& path, std::function<void(const QString&)> done)
 {
     calls << QStringLiteral("cmdLoad ") + path;
     loadedGrammar.clear();
-    if (!QFileInfo::exists(path))
-        throw vb::VbError(vb::kFileNotFound);
-    if (owner_.badGrammars.contains(path))
-        throw vb::VbError(vb::kInvalidCall, QStringLiteral("bad grammar"));
-    loadedGrammar = path;
+    pendingLoad_ = [this, path, done = std::move(done)] {
+        if (!QFileInfo::exists(path))
+            return done(vb::VbError(vb::kFileNotFound).description());
+        if (owner_.badGrammars.contains(path))
+            return done(QStringLiteral("bad grammar"));
+        loadedGrammar = path;
+        done(QString());
+    };
+    if (!owner_.answerLoadsLater)
+        std::exchange(pendingLoad_, nullptr)();
 }
 
 void FakeRecoContext::cmdSetRuleIdState(int ruleId, bool active)
@@ -91,6 +98,8 @@ void FakeRecoContext::raise(const RecoEvent& event)
 
 void FakeRecoContext::deliverPending()
 {
+    if (pendingLoad_)
+        std::exchange(pendingLoad_, nullptr)();
     while (!pending_.empty()) {
         const RecoEvent e = pending_.front();
         pending_.pop_front();

@@ -1,9 +1,10 @@
 #pragma once
 // A recognizer for tests. Its contexts record every call in `calls` ("createGrammar 1",
 // "dictationLoad", "dictation on", "rule 0 off", "cmdLoad <path>", "retain on",
-// "emulate <text>", "speakAudio <bytes>"), filter the events the test raises through their
-// interest mask, and answer emulations from a script. Emulation results wait in a queue
-// until the test delivers them, as a real recognizer's arrive after the call.
+// "emulate <text>", "speakAudio <bytes>"), answer grammar loads at once or when the test
+// says, filter the events the test raises through their interest mask, and answer
+// emulations from a script. Emulation results wait in a queue until the test delivers
+// them, as a real recognizer's arrive after the call.
 
 #include "platform/recognizer.h"
 
@@ -33,20 +34,21 @@ public:
     void createGrammar(qint64 id) override;
     void dictationLoad() override;
     void dictationSetState(bool active) override;
-    void cmdLoadFromFile(const QString& path) override;
+    void cmdLoadFromFile(const QString& path, std::function<void(const QString&)> done) override;
     void cmdSetRuleIdState(int ruleId, bool active) override;
     void emulateRecognition(const QString& text) override;
     void speakAudio(const RecoResult& result) override;
 
     // Raises an event now, if the interests let it through.
     void raise(const RecoEvent& event);
-    // Raises the events queued by emulations.
+    // Raises the events queued by emulations and answers the load left waiting.
     void deliverPending();
 
 private:
     FakeRecognizer& owner_;
     std::function<void(const RecoEvent&)> handler_;
     std::deque<RecoEvent> pending_;
+    std::function<void()> pendingLoad_;
 };
 
 class FakeRecognizer : public IRecognizer {
@@ -58,6 +60,8 @@ public:
     bool failActivation = false;  // setting a state active raises one (the state is set)
     // Command grammar files that fail to load, besides missing ones.
     QStringList badGrammars;
+    // Loads are answered when the test delivers the pending events, not during the call.
+    bool answerLoadsLater = false;
     // Emulation answers: the result for a text; any other text is a false recognition.
     QHash<QString, RecoResultPtr> emulationResults;
     QList<FakeRecoContext*> live;  // contexts not yet destroyed, oldest first

@@ -1,8 +1,8 @@
 #include "platform/sphinx/sphinx_context.h"
 
 #include "platform/runtime/vb_error.h"
+#include "platform/sphinx/jsgf_expansion.h"
 #include "platform/sphinx/jsgf_writer.h"
-#include "platform/sphinx/phone_set.h"
 #include "platform/sphinx/retained_audio_player.h"
 #include "platform/sphinx/sphinx_decoder.h"
 #include "platform/sphinx/sphinx_recognizer.h"
@@ -35,6 +35,8 @@ void SphinxContext::createGrammar(qint64)
 {
     dictationLoaded_ = dictationActive_ = rulesActive_ = false;
     grammar_.reset();
+    ++loads_;
+    loaded_ = nullptr;
     listen();
 }
 
@@ -46,40 +48,47 @@ void SphinxContext::dictationSetState(bool active)
     listen();
 }
 
-void SphinxContext::cmdLoadFromFile(const QString& path)
+// The file is read and checked here (it is at most 256 KB and its expansion is worked out
+// per rule); the dictionary and the decoder take it on the decoder thread.
+void SphinxContext::cmdLoadFromFile(const QString& path, std::function<void(const QString&)> done)
 {
     grammar_.reset();
+    const quint64 load = ++loads_;
+    loaded_ = std::move(done);
+    try {
+        listen();
+    } catch (const vb::VbError&) {
+        // Without rules it listens to dictation at most; the load's outcome is what counts.
+    }
     try {
         auto loaded = std::make_shared<LoadedGrammar>();
         loaded->grammar = loadCommandGrammar(path);
-        const QStringList tokens = loaded->grammar.tokens();
-        QHash<QString, QString> found;
-        recognizer_.onDecoderThread([&](SphinxDecoder& d) { found = d.lookup(tokens); });
-        QStringList missing;
-        for (const QString& token : tokens) {
-            if (found.contains(token))
-                loaded->pronunciations.insert(token, phoneIds(found.value(token)));
-            else
-                missing << token;
-        }
-        if (!missing.isEmpty())
-            throw vb::VbError(vb::kInvalidCall, QStringLiteral("发音词典里没有这些词: ") + missing.join(u' '));
+        checkJsgfExpansion(loaded->grammar);
         loaded->jsgf = toJsgf(loaded->grammar);
-        bool accepted = false;
-        LoadedGrammarPtr ready = loaded;
-        recognizer_.onDecoderThread([&](SphinxDecoder& d) { accepted = d.useGrammar(ready); });
-        if (!accepted)
-            throw vb::VbError(vb::kInvalidCall, QStringLiteral("识别器不接受这个语法"));
-        grammar_ = ready;
-    } catch (const vb::VbError&) {
+        recognizer_.takeGrammar(client_, load, std::move(loaded));
+    } catch (const vb::VbError& e) {
+        const QString failure = e.description();
+        QMetaObject::invokeMethod(
+            &guard_, [this, load, failure] { grammarTaken(load, nullptr, failure); }, Qt::QueuedConnection);
+    }
+}
+
+void SphinxContext::grammarTaken(quint64 load, const LoadedGrammarPtr& grammar, const QString& failure)
+{
+    if (load != loads_ || !loaded_)
+        return;
+    const std::function<void(const QString&)> done = std::move(loaded_);
+    loaded_ = nullptr;
+    QString why = failure;
+    if (why.isEmpty()) {
+        grammar_ = grammar;
         try {
             listen();
-        } catch (const vb::VbError&) {
-            // The load's own failure is the one to report.
+        } catch (const vb::VbError& e) {
+            why = e.description();
         }
-        throw;
     }
-    listen();
+    done(why);
 }
 
 void SphinxContext::cmdSetRuleIdState(int ruleId, bool active)

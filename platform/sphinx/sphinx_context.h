@@ -21,7 +21,7 @@ public:
     void createGrammar(qint64 id) override;
     void dictationLoad() override;
     void dictationSetState(bool active) override;
-    void cmdLoadFromFile(const QString& path) override;
+    void cmdLoadFromFile(const QString& path, std::function<void(const QString&)> done) override;
     void cmdSetRuleIdState(int ruleId, bool active) override;
     void emulateRecognition(const QString& text) override;
     void speakAudio(const RecoResult& result) override;
@@ -29,6 +29,8 @@ public:
     // An event from the decoder, on the UI thread; `score` is the rejection score of a
     // grammar result.
     void deliver(const RecoEvent& event, double score);
+    // The recognizer's answer to load number `load`: `grammar` taken, or why not.
+    void grammarTaken(quint64 load, const LoadedGrammarPtr& grammar, const QString& failure);
     // The rejection score of the last grammar result heard (not emulated).
     double lastScore() const { return lastScore_; }
 
@@ -45,6 +47,8 @@ private:
     bool dictationActive_ = false;
     bool rulesActive_ = false;
     LoadedGrammarPtr grammar_;
+    quint64 loads_ = 0;  // loads begun; only the answer to the last one counts
+    std::function<void(const QString&)> loaded_;
     qint32 stream_ = 0;
     qint64 position_ = 0;
     double lastScore_ = 0.0;

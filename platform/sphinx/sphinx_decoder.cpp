@@ -126,19 +126,24 @@ bool SphinxDecoder::loadModel()
     return false;
 }
 
-QHash<QString, QString> SphinxDecoder::lookup(const QStringList& tokens)
+QString SphinxDecoder::takeGrammar(const std::shared_ptr<LoadedGrammar>& grammar)
 {
-    QHash<QString, QString> found;
     if (!loadModel())
-        return found;
-    for (const QString& token : tokens) {
-        char* phones = ps_lookup_word(ps_, token.toUtf8().constData());
-        if (phones) {
-            found.insert(token, QString::fromUtf8(phones));
+        return QStringLiteral("没有语音识别模型");
+    QStringList missing;
+    for (const QString& token : grammar->grammar.tokens()) {
+        if (char* phones = ps_lookup_word(ps_, token.toUtf8().constData())) {
+            grammar->pronunciations.insert(token, phoneIds(QString::fromUtf8(phones)));
             ckd_free(phones);
+        } else {
+            missing << token;
         }
     }
-    return found;
+    if (!missing.isEmpty())
+        return QStringLiteral("发音词典里没有这些词: ") + missing.join(u' ');
+    if (!useGrammar(grammar))
+        return QStringLiteral("识别器不接受这个语法");
+    return {};
 }
 
 bool SphinxDecoder::useGrammar(const LoadedGrammarPtr& grammar)

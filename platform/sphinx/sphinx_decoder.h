@@ -47,8 +47,9 @@ public:
 
     // Loads the model; false when it cannot be loaded.
     bool loadModel();
-    // The dictionary pronunciation of each token it holds ("G OW"); missing ones are left out.
-    QHash<QString, QString> lookup(const QStringList& tokens);
+    // Gives the words of `grammar` their pronunciations and makes it the command search;
+    // "" when done, else why not.
+    QString takeGrammar(const std::shared_ptr<LoadedGrammar>& grammar);
     // Makes `grammar` the command search; false when the decoder refuses it.
     bool useGrammar(const LoadedGrammarPtr& grammar);
     // What `client` wants decoded from input `input` (`grammar`: its command rules). A

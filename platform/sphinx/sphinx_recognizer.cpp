@@ -95,6 +95,23 @@ void SphinxRecognizer::onDecoderThread(const std::function<void(SphinxDecoder&)>
     QMetaObject::invokeMethod(decoder_, [this, &work] { work(*decoder_); }, Qt::BlockingQueuedConnection);
 }
 
+void SphinxRecognizer::takeGrammar(int client, quint64 load, std::shared_ptr<LoadedGrammar> grammar)
+{
+    QMetaObject::invokeMethod(
+        decoder_,
+        [this, client, load, grammar = std::move(grammar)] {
+            const QString failure = decoder_->takeGrammar(grammar);
+            QMetaObject::invokeMethod(
+                &dispatcher_,
+                [this, client, load, grammar, failure] {
+                    if (SphinxContext* context = contexts_.value(client))
+                        context->grammarTaken(load, grammar, failure);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
 void SphinxRecognizer::attach(int client, SphinxContext* context) { contexts_.insert(client, context); }
 
 void SphinxRecognizer::detach(int client) { contexts_.remove(client); }

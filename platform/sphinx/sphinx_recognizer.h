@@ -7,6 +7,7 @@
 
 #include "platform/recognizer.h"
 #include "platform/sphinx/audio_sources.h"
+#include "platform/sphinx/loaded_grammar.h"
 
 #include <QHash>
 #include <QThread>
@@ -43,6 +44,9 @@ public:
 
     // Runs `work` on the decoder thread and waits for it.
     void onDecoderThread(const std::function<void(SphinxDecoder&)>& work);
+    // Hands `grammar` to the decoder thread without waiting; the answer reaches the
+    // client's context (SphinxContext::grammarTaken) if it still exists.
+    void takeGrammar(int client, quint64 load, std::shared_ptr<LoadedGrammar> grammar);
     void attach(int client, SphinxContext* context);
     void detach(int client);
 

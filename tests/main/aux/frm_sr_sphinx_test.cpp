@@ -1,10 +1,11 @@
 // The speech-recognition test window on the real recognizer, on a machine without an
 // audio input: it opens with the engine list and the shipped grammar, dictation cannot
-// start, emulation works, and a grammar with an unknown word is refused with the window's
-// message.
+// start, emulation works, and a grammar with an unknown word, or one that the decoder would
+// expand beyond its limits, is refused with the window's message while the window goes on.
 #include "main/aux/frm_sr.h"
 #include "platform/sphinx/sphinx_recognizer.h"
 #include "tests/main/aux/sr_rig.h"
+#include "tests/support/chain_grammars.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -34,12 +35,21 @@ struct SphinxWindowRig : SrRig {
     }
 };
 
+// Opens the window and waits until the recognizer has taken the shipped grammar.
+void open(Frm_sr& w)
+{
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.session().sr_cc_loaded(); }, 10000));
+}
+
+const QString kGrammarMessage = QStringLiteral("错误的*.xml语法文件\r\n请装入正确的*.xml语法文件 ");
+
 TEST(FrmSrOnSphinx, OpensWithoutAnAudioInputAndCannotStartDictation)
 {
     SphinxWindowRig rig;
     Frm_sr w(rig.windowServices());
-    ASSERT_TRUE(w.Form_Load());
-    w.show();
+    open(w);
     EXPECT_EQ(w.SREngines->count(), 1);
     EXPECT_EQ(w.SREngines->itemText(0), QStringLiteral("PocketSphinx US English"));
     EXPECT_EQ(w.CCLabel->text(), QStringLiteral("当前C&C语法: + sol.xml"));
@@ -61,8 +71,7 @@ TEST(FrmSrOnSphinx, EmulatesTypedCommandsWithoutAudio)
 {
     SphinxWindowRig rig;
     Frm_sr w(rig.windowServices());
-    ASSERT_TRUE(w.Form_Load());
-    w.show();
+    open(w);
     w.EmulateRecoTxt->setFocus();
     QTest::keyClicks(w.EmulateRecoTxt, QStringLiteral("go backward five meters"));
     QTest::keyClick(w.EmulateRecoTxt, Qt::Key_Return);
@@ -79,11 +88,36 @@ TEST(FrmSrOnSphinx, RefusesAGrammarWithAWordMissingFromTheDictionary)
         QStringLiteral("配置/defective.xml"),
         R"(<GRAMMAR LANGID="409"><RULE NAME="bad" TOPLEVEL="ACTIVE">really_bad_word</RULE></GRAMMAR>)");
     Frm_sr w(rig.windowServices());
-    ASSERT_TRUE(w.Form_Load());
+    open(w);
     rig.dialogs.answerFile(defective);
     w.LoadGrammar->trigger();
-    EXPECT_EQ(rig.dialogs.messages(), QStringList{QStringLiteral("错误的*.xml语法文件\r\n请装入正确的*.xml语法文件 ")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.dialogs.messages().isEmpty(); }, 10000));
+    EXPECT_EQ(rig.dialogs.messages(), QStringList{kGrammarMessage});
     EXPECT_FALSE(w.session().sr_cc_loaded());
+}
+
+TEST(FrmSrOnSphinx, RefusesAGrammarThatWouldExpandBeyondTheDecodersLimitsAndGoesOn)
+{
+    SphinxWindowRig rig;
+    const QString chain = rig.tmp.writeBytes(QStringLiteral("配置/chain.xml"), chainGrammar(16, 2));
+    Frm_sr w(rig.windowServices());
+    open(w);
+    rig.dialogs.answerFile(chain);
+    w.LoadGrammar->trigger();
+    EXPECT_TRUE(rig.dialogs.messages().isEmpty());  // the answer comes through the event loop
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.dialogs.messages().isEmpty(); }, 10000));
+    EXPECT_EQ(rig.dialogs.messages(), QStringList{kGrammarMessage});
+    EXPECT_FALSE(w.session().sr_cc_loaded());
+
+    rig.dialogs.answerFile(rig.tmp.path(QStringLiteral("配置/sol.xml")));
+    w.LoadGrammar->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.session().sr_cc_loaded(); }, 10000));
+    EXPECT_EQ(w.CCLabel->text(), QStringLiteral("当前CandC语法: sol.xml"));
+    w.EmulateRecoTxt->setFocus();
+    QTest::keyClicks(w.EmulateRecoTxt, QStringLiteral("turn around"));
+    QTest::mouseClick(w.Emulate, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.TreeView1->topLevelItemCount() == 1; }, 10000));
+    EXPECT_EQ(w.TreeView1->topLevelItem(0)->text(0), QStringLiteral("Recognition (turn around)"));
 }
 
 TEST(FrmSrOnSphinx, ClosesItselfWhenTheModelIsMissing)

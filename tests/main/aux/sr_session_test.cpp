@@ -141,17 +141,26 @@ TEST(SrSession, SwitchesContextsAndEngines)
     EXPECT_FALSE(s.sr_running());
 }
 
-TEST(SrSession, LoadsAChosenGrammarAndActivatesItWhileRunning)
-{
+// A running window, with a good and a bad grammar file to choose.
+struct RunningWithGrammars {
     SrRig rig;
     const QString mine = rig.tmp.writeBytes(QStringLiteral("配置/mine.xml"), shippedGrammar());
     const QString bad = rig.tmp.writeBytes(QStringLiteral("配置/bad.xml"), "<GRAMMAR/>");
-    rig.recognizer.badGrammars << bad;
-    SrSession s(rig.services());
-    ASSERT_TRUE(s.Form_Load());
-    s.Recognition_Click();
-    rig.rc().calls.clear();
+    SrSession s{rig.services()};
 
+    RunningWithGrammars()
+    {
+        rig.recognizer.badGrammars << bad;
+        EXPECT_TRUE(s.Form_Load());
+        s.Recognition_Click();
+        rig.rc().calls.clear();
+    }
+};
+
+TEST(SrSession, LoadsAChosenGrammarAndActivatesItWhileRunning)
+{
+    RunningWithGrammars w;
+    auto& [rig, mine, bad, s] = w;
     rig.dialogs.answerFile(mine);
     s.LoadGrammar_Click();
     const FileDialogRequest& asked = rig.dialogs.calls().last().request;
@@ -173,6 +182,39 @@ TEST(SrSession, LoadsAChosenGrammarAndActivatesItWhileRunning)
     EXPECT_FALSE(s.sr_cc_loaded());
     EXPECT_EQ(s.ui.CCLabel, QStringLiteral("当前CandC语法: mine.xml"));  // keeps its text
     EXPECT_EQ(rig.dialogs.messages(), QStringList{QStringLiteral("错误的*.xml语法文件\r\n请装入正确的*.xml语法文件 ")});
+}
+
+TEST(SrSession, GoesOnWhileTheRecognizerTakesAGrammarAndFinishesTheStepsWhenItAnswers)
+{
+    RunningWithGrammars w;
+    auto& [rig, mine, bad, s] = w;
+    rig.recognizer.answerLoadsLater = true;
+
+    rig.dialogs.answerFile(mine);
+    s.LoadGrammar_Click();
+    EXPECT_EQ(rig.rc().calls, QStringList{QStringLiteral("cmdLoad ") + mine});
+    EXPECT_EQ(s.ui.CCLabel, QStringLiteral("当前C&C语法: + sol.xml"));
+    s.Recognition_Click();  // stopped before the rules are in place: they stay inactive
+    rig.rc().deliverPending();
+    EXPECT_EQ(rig.rc().calls, (QStringList{QStringLiteral("cmdLoad ") + mine, QStringLiteral("rule 0 off"),
+                                           QStringLiteral("rule 0 off")}));
+    EXPECT_EQ(s.ui.CCLabel, QStringLiteral("当前CandC语法: mine.xml"));
+    EXPECT_TRUE(s.sr_cc_loaded());
+
+    rig.dialogs.answerFile(bad);
+    s.LoadGrammar_Click();
+    EXPECT_TRUE(rig.dialogs.messages().isEmpty());
+    rig.rc().deliverPending();
+    EXPECT_EQ(rig.dialogs.messages(), QStringList{QStringLiteral("错误的*.xml语法文件\r\n请装入正确的*.xml语法文件 ")});
+    EXPECT_FALSE(s.sr_cc_loaded());
+
+    // A context made while a load is under way never hears of it.
+    rig.dialogs.answerFile(mine);
+    s.LoadGrammar_Click();
+    s.SharedRC_Click();
+    rig.rc().deliverPending();
+    EXPECT_EQ(s.ui.CCLabel, QStringLiteral("当前C&C语法: + sol.xml"));
+    EXPECT_EQ(rig.dialogs.messages().size(), 1);
 }
 
 TEST(SrSession, EmulatesTypedTextAndPlaysRetainedAudio)

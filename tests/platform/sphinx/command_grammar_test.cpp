@@ -2,9 +2,13 @@
 // sequences are matched to rules and properties.
 #include "platform/runtime/vb_error.h"
 #include "platform/sphinx/command_grammar.h"
+#include "platform/sphinx/jsgf_expansion.h"
 #include "platform/sphinx/jsgf_writer.h"
 #include "platform/sphinx/loaded_grammar.h"
 #include "platform/sphinx/phrase_matcher.h"
+#include "tests/support/chain_grammars.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +138,68 @@ TEST(CommandGrammar, RefusesLongChainsOfReferences)
     EXPECT_TRUE(grammarError(x).contains(QStringLiteral("规则引用太深"))) << grammarError(x).toStdString();
 }
 
+// What the decoder would be handed is refused when its expansion would be too large.
+QString expansionError(const QByteArray& xml)
+{
+    try {
+        checkJsgfExpansion(parseCommandGrammar(xml));
+    } catch (const vb::VbError& e) {
+        return e.description();
+    }
+    return QStringLiteral("(accepted)");
+}
+
+QByteArray shippedGrammar()
+{
+    QFile f(qEnvironmentVariable("TOVIK_SOURCE_DIR") + QStringLiteral("/data/content/配置/sol.xml"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray ruleOf(const QByteArray& content)
+{
+    return "<GRAMMAR><RULE NAME=\"a\" TOPLEVEL=\"ACTIVE\">" + content + "</RULE></GRAMMAR>";
+}
+
+TEST(JsgfExpansion, RefusesGrammarsThatGrowInTheDecoderAndTakesOrdinaryOnes)
+{
+    const QByteArray shipped = shippedGrammar();
+    ASSERT_FALSE(shipped.isEmpty());
+    const JsgfExpansion e = jsgfExpansion(parseCommandGrammar(shipped));
+    EXPECT_LT(e.states * 20, kMaxJsgfStates);  // far below the limits
+    EXPECT_LT(e.emptyLinks * 20, kMaxJsgfEmptyLinks);
+
+    struct Case {
+        const char* what;
+        QByteArray xml;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"shipped", shipped, true},
+        {"moves", kMoves, true},
+        {"chain of 8 x2", chainGrammar(8, 2), true},
+        {"chain of 11 x2", chainGrammar(11, 2), false},
+        {"chain of 16 x2", chainGrammar(16, 2), false},
+        {"chain of 3 x40", chainGrammar(3, 40), false},
+        {"chain of 30 x40", chainGrammar(30, 40), false},
+        {"optional chain of 6 x2", chainGrammar(6, 2, ChainWrap::Optional), true},
+        // Few states, but every optional part links all those after it.
+        {"optional chain of 9 x2", chainGrammar(9, 2, ChainWrap::Optional), false},
+        {"list chain of 11 x2", chainGrammar(11, 2, ChainWrap::List), false},
+        {"100 optional words", ruleOf(QByteArray("<O>go</O>").repeated(100)), true},
+        {"400 optional words", ruleOf(QByteArray("<O>go</O>").repeated(400)), false},
+        {"1,500 words", ruleOf(QByteArray("go ").repeated(1500)), true},
+        {"a list of 1,500 words", ruleOf("<L>" + QByteArray("<P>go</P>").repeated(1500) + "</L>"), true},
+        {"2,500 words", ruleOf(QByteArray("go ").repeated(2500)), false},
+    };
+    for (const Case& c : cases) {
+        const QString error = expansionError(c.xml);
+        if (c.accepted)
+            EXPECT_EQ(error, QStringLiteral("(accepted)")) << c.what;
+        else
+            EXPECT_TRUE(error.contains(QStringLiteral("展开后太大"))) << c.what << ": " << error.toStdString();
+    }
+}
+
 TEST(PhraseMatcher, FindsTheRuleTreePropertiesAndWrittenWords)
 {
     const CommandGrammar g = parseCommandGrammar(kMoves);
@@ -202,3 +268,4 @@ TEST(PhraseMatcher, GivesAPhraseWithElementsAndPronunciations)
 }
 
 }  // namespace
+

@@ -6,6 +6,7 @@
 #include "platform/runtime/vb_error.h"
 #include "platform/sphinx/sphinx_context.h"
 #include "platform/sphinx/sphinx_recognizer.h"
+#include "tests/support/chain_grammars.h"
 
 #include <QFile>
 #include <QMutex>
@@ -138,7 +139,17 @@ protected:
         context->setEventHandler([this](const RecoEvent& e) { heard.events << e; });
         context->createGrammar(1);
         context->dictationLoad();
-        context->cmdLoadFromFile(shippedGrammar());
+        ASSERT_EQ(load(shippedGrammar()), QString());
+    }
+
+    // Loads a grammar file and waits for the recognizer's answer: "" or why not.
+    QString load(const QString& path)
+    {
+        std::optional<QString> answer;
+        context->cmdLoadFromFile(path, [&answer](const QString& failure) { answer = failure; });
+        EXPECT_FALSE(answer.has_value());  // never during the call
+        EXPECT_TRUE(QTest::qWaitFor([&answer] { return answer.has_value(); }, 10000));
+        return answer.value_or(QStringLiteral("(no answer)"));
     }
 
     static void enqueue(const QByteArray& pcm, PcmFormat format = recognizerFormat())
@@ -302,17 +313,34 @@ TEST_F(SphinxRecognizerTest, RefusesAGrammarWithAWordMissingFromTheDictionary)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(R"(<GRAMMAR><RULE NAME="x" TOPLEVEL="ACTIVE">go really_bad_word</RULE></GRAMMAR>)");
     f.close();
-    try {
-        context->cmdLoadFromFile(path);
-        FAIL() << "loaded";
-    } catch (const vb::VbError& e) {
-        EXPECT_TRUE(e.description().contains(QStringLiteral("really_bad_word"))) << e.description().toStdString();
-    }
+    const QString failure = load(path);
+    EXPECT_TRUE(failure.contains(QStringLiteral("really_bad_word"))) << failure.toStdString();
     // The rules are gone: activating them listens to nothing.
     context->cmdSetRuleIdState(0, true);
     context->emulateRecognition(QStringLiteral("go forward ten meters"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !heard.events.isEmpty(); }, 5000));
     EXPECT_EQ(heard.events.last().kind, kRecoFalseRecognition);
+}
+
+TEST_F(SphinxRecognizerTest, RefusesGrammarsTheDecoderWouldExpandBeyondItsLimitsAndTakesTheNext)
+{
+    QTemporaryDir dir;
+    for (int rules : {11, 16}) {
+        const QString path = dir.filePath(QStringLiteral("chain%1.xml").arg(rules));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(chainGrammar(rules, 2));
+        f.close();
+        const QString failure = load(path);
+        EXPECT_TRUE(failure.contains(QStringLiteral("展开后太大"))) << rules << ": " << failure.toStdString();
+    }
+    ASSERT_EQ(load(shippedGrammar()), QString());
+    enqueue(QByteArray(3200, '\0'));
+    context->cmdSetRuleIdState(0, true);
+    context->emulateRecognition(QStringLiteral("turn left"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !heard.of(kRecoRecognition).isEmpty(); }, 5000));
+    EXPECT_EQ(heard.of(kRecoRecognition).first().result->phrase.rule.name, QStringLiteral("turn"));
+    context->cmdSetRuleIdState(0, false);
 }
 
 TEST_F(SphinxRecognizerTest, FailsToActivateWithoutAnAudioInput)
