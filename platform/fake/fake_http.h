@@ -31,7 +31,7 @@ public:
     QStringList requestedUrls() const;
     void clearRequests() { requests_.clear(); }
 
-    FetchResult get(const QString& url, FetchKind kind, bool allowFtp = false) override;
+    FetchResult get(const QString& url, FetchKind kind, bool allowFtp = false, const FetchCancel& cancel = {}) override;
 
 private:
     QHash<QString, FetchResult> answers_;
