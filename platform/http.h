@@ -39,6 +39,9 @@ public:
     // and file: addresses that lie inside the program folder.
     virtual FetchResult get(const QString& url, FetchKind kind, bool allowFtp = false,
                             const FetchCancel& cancel = {}) = 0;
+    // The program is ending: transfers in progress end at once, on any thread, closing
+    // their connections; later ones fail at once.
+    virtual void endTransfers() = 0;
 
     // The bytes at an address (a program by default).
     FetchResult getBytes(const QString& url, FetchKind kind = FetchKind::Program, bool allowFtp = false)

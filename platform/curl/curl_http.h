@@ -24,10 +24,9 @@ public:
     explicit CurlHttp(ProgramFolder folder, CurlLimits limits = {});
 
     FetchResult get(const QString& url, FetchKind kind, bool allowFtp = false, const FetchCancel& cancel = {}) override;
-    // The program is ending: transfers in progress end at once, on any thread, closing
-    // their connections; later ones fail at once. Called on the way out of the event
-    // loop, so that no worker holds the end up.
-    void endTransfers();
+    // Called at the exit answer and on the way out of the event loop, so that no worker
+    // holds the end up.
+    void endTransfers() override;
 
 private:
     FetchResult readLocalFile(const QString& url, qint64 cap) const;
