@@ -37,7 +37,7 @@ size_t collect(char* data, size_t size, size_t count, void* user)
 
 // A transfer that moves fewer than `minimum` bytes in any stretch of `window` ends. curl's
 // own low-speed check averages over several seconds, so a burst followed by silence would
-// run seconds past the limit: the transfer is driven here and looked at every 100 ms.
+// run seconds past the limit: the transfer is driven here and looked at every 50 ms.
 class StallWatch {
 public:
     StallWatch(std::chrono::steady_clock::duration window, qint64 minimum) : window_(window), minimum_(minimum) {}

@@ -2,40 +2,18 @@
 // headers and then nothing: the end of the session ends it at once, closing the
 // connection, and a new start is taken at once.
 #include "tests/support/loopback/loopback_server.h"
+#include "tests/support/process_waits.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
 QString builtFolder() { return QString::fromLocal8Bit(qgetenv("TOVIK_PROGRAM_DIR")); }
-
-// Waits for the process, not for time: true once `ready` holds, false if it ends first.
-bool waitFor(QProcess& p, const std::function<bool()>& ready)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!ready() && p.state() == QProcess::Running && waited.elapsed() < 30000)
-        QThread::msleep(10);
-    return ready();
-}
-
-bool catchesTermination(QProcess& p)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(p.processId()));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
-    }
-    return false;
-}
 
 struct StalledToolServer {
     StalledToolServer()
@@ -82,7 +60,8 @@ TEST(TransferEnd, TovikEndsAtOnceDuringAStalledFetchAndStartsAgainAtOnce)
         SCOPED_TRACE(start);
         // The second start reaches its own fetch only when the first left the lock free.
         auto p = program.start();
-        ASSERT_TRUE(waitFor(*p, [&] { return stalled.server.openConnections() == 1 && catchesTermination(*p); }));
+        ASSERT_TRUE(
+            waitFor(*p, [&] { return stalled.server.openConnections() == 1 && catchesSignal(p->processId()); }));
         ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
         QElapsedTimer ending;
         ending.start();
