@@ -39,12 +39,7 @@ struct ToolCopy {
     }
     std::unique_ptr<QProcess> start() const
     {
-        auto p = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        p->setProcessEnvironment(env);
-        p->start(tmp.path(name), {});
+        auto p = startHeadless(tmp.path(name), runtime.path());
         EXPECT_TRUE(p->waitForStarted(10000)) << name.toStdString();
         return p;
     }

@@ -38,13 +38,7 @@ struct ProgramCopy {
     }
     std::unique_ptr<QProcess> start() const
     {
-        auto p = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        p->setProcessEnvironment(env);
-        p->setWorkingDirectory(dir.path() + QStringLiteral("/Tovik"));
-        p->start(dir.path() + QStringLiteral("/Tovik/Tovik"), {});
+        auto p = startHeadless(dir.path() + QStringLiteral("/Tovik/Tovik"), runtime.path());
         EXPECT_TRUE(p->waitForStarted(10000));
         return p;
     }

@@ -1,5 +1,6 @@
 #pragma once
-// Waiting for a program started as a process: for something it does, never for time.
+// Programs started as processes, headless and with a lock folder of their own, and the
+// waits for them: for something they do, never for time.
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -7,6 +8,19 @@
 #include <QThread>
 #include <csignal>
 #include <functional>
+#include <memory>
+
+// Starts the program offscreen; its single-instance lock lives in `lockFolder`.
+inline std::unique_ptr<QProcess> startHeadless(const QString& program, const QString& lockFolder)
+{
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), lockFolder);
+    p->setProcessEnvironment(env);
+    p->start(program, {});
+    return p;
+}
 
 // True once `ready` holds; false if the process ends first or 30 s pass.
 inline bool waitFor(QProcess& p, const std::function<bool()>& ready)
