@@ -10,6 +10,7 @@
 #include "shared/error_reporter.h"
 #include "shared/shell_open.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGridLayout>
@@ -31,6 +32,12 @@ Frm_an::Frm_an(FetchoraWindows& windows, const ToolAdapters& adapters, const Err
     menu_help = menuBar()->addAction(QStringLiteral("帮助(&H)"), this, &Frm_an::menu_help_Click);
     buildControls();
     resize(twips::toPixels(10500), twips::toPixels(7800));
+}
+
+Frm_an::~Frm_an()
+{
+    // Closed during a fetch: its answer never comes here.
+    setFetching(false);
 }
 
 void Frm_an::buildControls()
@@ -100,6 +107,12 @@ void Frm_an::Cmd_get_from_link_Click()
 
 void Frm_an::setFetching(bool fetching)
 {
+    // The busy cursor, not the wait cursor: the windows keep working meanwhile.
+    if (fetching && !fetching_)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    else if (!fetching && fetching_)
+        QApplication::restoreOverrideCursor();
+    fetching_ = fetching;
     Cmd_get_from_link->setEnabled(!fetching);
     Cmd_download->setEnabled(!fetching);
 }

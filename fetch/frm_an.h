@@ -2,8 +2,8 @@
 // The link analyser: a page's source, fetched from the browser window's address, from
 // an address typed here, or pasted from the clipboard, and the three scans that list its
 // links in the analysis report. The fetch runs away from the window, with both fetch
-// buttons disabled; a scan runs at once, with its button disabled, and the report shows
-// what it found.
+// buttons disabled and the busy cursor showing; a scan runs at once, with its button
+// disabled, and the report shows what it found.
 
 #include "fetch/link_scan.h"
 #include "shared/tool_adapters.h"
@@ -23,6 +23,7 @@ class Frm_an : public QMainWindow {
 public:
     Frm_an(FetchoraWindows& windows, const ToolAdapters& adapters, const ErrorReporter& reporter,
            QWidget* parent = nullptr);
+    ~Frm_an() override;
 
     void Cmd_download_Click();
     void Cmd_get_from_link_Click();
@@ -67,4 +68,5 @@ private:
     const ErrorReporter& reporter_;
     int reportRows_ = 0;
     QString baseAddress_;
+    bool fetching_ = false;
 };

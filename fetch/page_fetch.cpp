@@ -36,10 +36,8 @@ void checkScheme(const QString& address)
 Page fetch(IHttp& http, const QString& address, const QString& cacheFile)
 {
     const FetchResult r = http.get(address, FetchKind::Text, schemeOf(address) == QLatin1String("ftp"));
-    if (!r.ok) {
-        const QString why = r.status >= 400 ? QStringLiteral("服务器回答 %1").arg(r.status) : r.error;
-        return {false, {}, QStringLiteral("无法取得网页（%1）：").arg(why) + address};
-    }
+    if (!r.ok)
+        return {false, {}, QStringLiteral("无法取得网页（%1）：").arg(r.error) + address};
     QFile cache(cacheFile);
     if (cache.open(QIODevice::WriteOnly | QIODevice::Truncate))
         cache.write(r.body);

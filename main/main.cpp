@@ -46,6 +46,9 @@ int main(int argc, char** argv)
     TovikProgram program({mpvPlayerFactory(playListFetchOver(http)),
                           [&settings] { return std::make_unique<WebEngineBrowser>(settings.get(Setting::HomePage)); },
                           adapters});
+    // The transfers still running end with the loop, so that no worker keeps the process
+    // (and its lock) alive.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&http] { http.endTransfers(); });
     QTimer::singleShot(0, &app, [&program] { program.Main(); });
     return app.exec();
 }

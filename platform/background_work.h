@@ -29,8 +29,8 @@ void runInBackground(IBackgroundWork& background, QObject* receiver, Work work, 
 }
 
 // The work on a thread of its own, one job after another in the order asked; made on the
-// windows' thread. Its end waits for the work still running, which a fetch's time limits
-// bound.
+// windows' thread. Its end waits for the work still running: the program ends its
+// transfers first, so that the wait is short.
 class ThreadWork : public QObject, public IBackgroundWork {
 public:
     ThreadWork();

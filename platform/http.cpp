@@ -4,7 +4,13 @@
 
 #include <QRegularExpression>
 
+#include <atomic>
+
 namespace {
+
+// Lock-free, so that a signal handler may set it.
+std::atomic<bool> everyTransferEnds{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 // A charset named in a Content-Type value, lower case; "" when none.
 QString headerCharset(const QString& contentType)
@@ -28,6 +34,10 @@ bool metaDeclaresUtf8(const QByteArray& bytes)
 }
 
 }  // namespace
+
+void endEveryTransfer() { everyTransferEnds.store(true); }
+
+bool everyTransferEnded() { return everyTransferEnds.load(); }
 
 TextResult IHttp::getText(const QString& url)
 {

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // What a fetch brings; it decides the size cap and the time limits.
 enum class FetchKind {
     Text,     // server files, lists and pages: at most 16 MiB, the whole transfer within 60 s
@@ -16,7 +18,7 @@ struct FetchResult {
     int status = 0;       // the last status the server sent, 0 when none came
     QByteArray body;      // the bytes received; empty unless ok
     QString contentType;  // the Content-Type of the final answer, "" when none
-    QString error;        // why it failed, in plain words; "" when ok
+    QString error;        // why it failed, in the user's words; "" when ok
 };
 
 struct TextResult {
@@ -25,13 +27,21 @@ struct TextResult {
     QString error;  // why it failed; "" when ok
 };
 
+// Asked again and again while a transfer runs (at least every 50 ms); true ends it at once
+// and closes its connection. Called on the fetching thread.
+using FetchCancel = std::function<bool()>;
+
 class IHttp {
 public:
     virtual ~IHttp() = default;
 
     // Fetches an address. Only http and https are fetched, ftp too when allowFtp is set,
     // and file: addresses that lie inside the program folder.
-    virtual FetchResult get(const QString& url, FetchKind kind, bool allowFtp = false) = 0;
+    virtual FetchResult get(const QString& url, FetchKind kind, bool allowFtp = false,
+                            const FetchCancel& cancel = {}) = 0;
+    // The program is ending: transfers in progress end at once, on any thread, closing
+    // their connections; later ones fail at once.
+    virtual void endTransfers() = 0;
 
     // The bytes at an address (a program by default).
     FetchResult getBytes(const QString& url, FetchKind kind = FetchKind::Program, bool allowFtp = false)
@@ -41,6 +51,11 @@ public:
     // The text at an address, fetched with the text limits.
     TextResult getText(const QString& url);
 };
+
+// The end of the program, as a signal brings it: from then on every transfer of the
+// process ends at once and none starts. Safe to call in a signal handler.
+void endEveryTransfer();
+bool everyTransferEnded();
 
 // Fetched bytes as text: UTF-8 when they start with a UTF-8 byte order mark, or when the
 // Content-Type or an HTML meta tag near the start declares UTF-8; GBK otherwise.

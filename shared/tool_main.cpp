@@ -40,8 +40,12 @@ int ToolMain::exec(ToolWindow& window, bool announce)
 {
     if (announce)
         frame_.announce();
-    // The end of the loop is the window's unload, whatever ended it.
-    QObject::connect(&app_, &QCoreApplication::aboutToQuit, &app_, [this] { frame_.Form_Unload(); });
+    // The end of the loop is the window's unload, whatever ended it; the transfers still
+    // running end with it, so that no worker keeps the process (and its lock) alive.
+    QObject::connect(&app_, &QCoreApplication::aboutToQuit, &app_, [this] {
+        http_.endTransfers();
+        frame_.Form_Unload();
+    });
     window.show();
     return app_.exec();
 }

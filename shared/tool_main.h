@@ -12,8 +12,9 @@
 // What must precede the application object (the browser's set-up) runs first; the
 // application, its title, the program folder, the settings, the message boxes and the
 // real adapters exist from the constructor on; the refusals write nothing; exec() writes
-// the ver file and the run file "1", shows the window, and writes the run file "0"
-// however the event loop ends (the exit question, the end of the session, a signal).
+// the ver file and the run file "1", shows the window, and writes the run file "0" and
+// ends every transfer however the event loop ends (the exit question, the end of the
+// session, a signal).
 
 #include "platform/background_work.h"
 #include "platform/clock.h"
@@ -70,6 +71,7 @@ private:
     SystemClock clock_;
     ClockSeededRandom random_;
     ProgramSignatureCheck signature_;
-    // Last, so that it ends first and its fetches end while the fetcher still exists.
+    // Last, so that it ends first and its fetches (ended with the loop) end while the
+    // fetcher still exists.
     ThreadWork background_;
 };

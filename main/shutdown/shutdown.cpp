@@ -4,6 +4,7 @@
 #include "main/program/farewell.h"
 #include "main/reading/readers.h"
 #include "platform/dialogs.h"
+#include "platform/http.h"
 #include "platform/runtime/vb_error.h"
 #include "platform/voice.h"
 #include "shared/handshake.h"
@@ -29,6 +30,8 @@ void Shutdown::Form_QueryUnload()
         }
         // First, so that a program killed during the farewell already reads as ended.
         set_run(m_.folder.runFile(QStringLiteral("Tovik")), QStringLiteral("0"));
+        // Nothing waits on a transfer through the farewell and the goodbye.
+        m_.http.endTransfers();
         m_.dialogs.messageBox(netRNDsay_EXIT(m_.random), MsgButtons::Ok, MsgIcon::Exclamation);
         if (!m_.g.tts_OK) {
             endAtOnce_();

@@ -1,5 +1,7 @@
 #include "platform/curl/curl_http.h"
 
+#include "platform/curl/transfer_error_text.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -7,6 +9,7 @@
 #include <curl/curl.h>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -34,7 +37,7 @@ size_t collect(char* data, size_t size, size_t count, void* user)
 
 // A transfer that moves fewer than `minimum` bytes in any stretch of `window` ends. curl's
 // own low-speed check averages over several seconds, so a burst followed by silence would
-// run seconds past the limit: the transfer is driven here and looked at every 100 ms.
+// run seconds past the limit: the transfer is driven here and looked at every 50 ms.
 class StallWatch {
 public:
     StallWatch(std::chrono::steady_clock::duration window, qint64 minimum) : window_(window), minimum_(minimum) {}
@@ -60,10 +63,16 @@ private:
     std::deque<std::pair<std::chrono::steady_clock::time_point, qint64>> samples_;
 };
 
-constexpr int kWatchIntervalMs = 100;
+// How often a running transfer looks at its stall watch and at its cancellation.
+constexpr int kWatchIntervalMs = 50;
 
-// Runs the transfer, ending it when the watch says it stalled (*stalled set).
-CURLcode performWatched(CURL* h, const Sink& sink, StallWatch& watch, bool* stalled)
+// Why a transfer that curl did not finish was ended here.
+enum class EndedHere { No, Stalled, Cancelled };
+
+// Runs the transfer, ending it when it stalls (programs only) or is cancelled. Its
+// connection lives in this function's multi handle, so it is closed on return.
+CURLcode performWatched(CURL* h, const Sink& sink, StallWatch* watch, const std::function<bool()>& cancelled,
+                        EndedHere* endedHere)
 {
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), &curl_multi_cleanup);
     if (!multi || curl_multi_add_handle(multi.get(), h) != CURLM_OK)
@@ -77,8 +86,12 @@ CURLcode performWatched(CURL* h, const Sink& sink, StallWatch& watch, bool* stal
         }
         if (!running)
             break;
-        if (watch.stalled(sink.body.size())) {
-            *stalled = true;
+        if (cancelled()) {
+            *endedHere = EndedHere::Cancelled;
+            break;
+        }
+        if (watch && watch->stalled(sink.body.size())) {
+            *endedHere = EndedHere::Stalled;
             break;
         }
         curl_multi_poll(multi.get(), nullptr, 0, kWatchIntervalMs, nullptr);
@@ -100,8 +113,6 @@ FetchResult failure(const QString& reason, int status = 0)
     return r;
 }
 
-QString tooLarge(qint64 cap) { return QStringLiteral("larger than %1 bytes").arg(cap); }
-
 }  // namespace
 
 CurlHttp::CurlHttp(ProgramFolder folder, CurlLimits limits) : folder_(std::move(folder)), limits_(limits)
@@ -110,19 +121,24 @@ CurlHttp::CurlHttp(ProgramFolder folder, CurlLimits limits) : folder_(std::move(
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-FetchResult CurlHttp::get(const QString& url, FetchKind kind, bool allowFtp)
+void CurlHttp::endTransfers() { ended_.store(true); }
+
+FetchResult CurlHttp::get(const QString& url, FetchKind kind, bool allowFtp, const FetchCancel& cancel)
 {
+    const auto cancelled = [this, &cancel] { return ended_.load() || everyTransferEnded() || (cancel && cancel()); };
+    if (cancelled())
+        return failure(cancelledText());
     const bool text = kind == FetchKind::Text;
     const qint64 cap = text ? limits_.textCap : limits_.programCap;
     const QUrl parsed(url.trimmed());
     if (parsed.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0)
         return readLocalFile(url.trimmed(), cap);
     if (!parsed.isValid() || url.trimmed().isEmpty())
-        return failure(QStringLiteral("invalid address"));
+        return failure(QStringLiteral("无效的地址"));
 
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl)
-        return failure(QStringLiteral("cannot start a transfer"));
+        return failure(QStringLiteral("无法开始传输"));
     CURL* h = curl.get();
     const QByteArray encoded = parsed.toEncoded();
     const char* protocols = allowFtp ? "http,https,ftp" : "http,https";
@@ -130,7 +146,7 @@ FetchResult CurlHttp::get(const QString& url, FetchKind kind, bool allowFtp)
     sink.cap = cap;
     // Programs have no time limit (they can be large): only a stalled one ends.
     StallWatch watch(limits_.stallTime, qint64(limits_.stallBytesPerSecond) * limits_.stallTime.count());
-    bool stalled = false;
+    EndedHere endedHere = EndedHere::No;
     char errorText[CURL_ERROR_SIZE] = {};
 
     curl_easy_setopt(h, CURLOPT_URL, encoded.constData());
@@ -151,19 +167,19 @@ FetchResult CurlHttp::get(const QString& url, FetchKind kind, bool allowFtp)
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &collect);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
 
-    const CURLcode code = text ? curl_easy_perform(h) : performWatched(h, sink, watch, &stalled);
+    const CURLcode code = performWatched(h, sink, text ? nullptr : &watch, cancelled, &endedHere);
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    if (endedHere == EndedHere::Cancelled)
+        return failure(cancelledText(), static_cast<int>(status));
     if (code == CURLE_FILESIZE_EXCEEDED || sink.overCap)
-        return failure(tooLarge(cap), static_cast<int>(status));
-    if (stalled)
-        return failure(QStringLiteral("the transfer stalled"), static_cast<int>(status));
-    if (code != CURLE_OK) {
-        const QString detail = errorText[0] ? QString::fromLocal8Bit(errorText) : QString::fromLatin1(curl_easy_strerror(code));
-        return failure(detail, static_cast<int>(status));
-    }
+        return failure(tooLargeText(cap), static_cast<int>(status));
+    if (endedHere == EndedHere::Stalled)
+        return failure(stalledText(), static_cast<int>(status));
+    if (code != CURLE_OK)
+        return failure(transferErrorText(code, QString::fromLocal8Bit(errorText)), static_cast<int>(status));
     if (status < 200 || status > 299)
-        return failure(QStringLiteral("the server answered %1").arg(status), static_cast<int>(status));
+        return failure(statusErrorText(status), static_cast<int>(status));
 
     FetchResult r;
     r.ok = true;
@@ -182,22 +198,22 @@ FetchResult CurlHttp::readLocalFile(const QString& url, qint64 cap) const
     const QUrl parsed(url);
     const QString host = parsed.host();
     if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0)
-        return failure(QStringLiteral("file addresses on other hosts are not read"));
+        return failure(QStringLiteral("不能读取其他主机上的文件"));
     const QString file = QFileInfo(parsed.toLocalFile()).canonicalFilePath();
     const QString root = QFileInfo(folder_.root()).canonicalFilePath();
     if (file.isEmpty() || !QFileInfo(file).isFile())
-        return failure(QStringLiteral("file not found"));
+        return failure(QStringLiteral("找不到文件"));
     if (root.isEmpty() || !file.startsWith(root + u'/'))
-        return failure(QStringLiteral("file outside the program folder"));
+        return failure(QStringLiteral("不能读取程序文件夹以外的文件"));
     QFile f(file);
     if (f.size() > cap)
-        return failure(tooLarge(cap));
+        return failure(tooLargeText(cap));
     if (!f.open(QIODevice::ReadOnly))
-        return failure(f.errorString());
+        return failure(QStringLiteral("无法读取文件（%1）").arg(f.errorString()));
     FetchResult r;
     r.body = f.readAll();
     if (r.body.size() > cap)
-        return failure(tooLarge(cap));
+        return failure(tooLargeText(cap));
     r.ok = true;
     return r;
 }

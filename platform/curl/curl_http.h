@@ -4,6 +4,7 @@
 #include "platform/http.h"
 #include "platform/runtime/program_folder.h"
 
+#include <atomic>
 #include <chrono>
 
 // The limits of a fetch; tests shorten them.
@@ -22,11 +23,15 @@ public:
     // file: addresses are read only inside `folder`.
     explicit CurlHttp(ProgramFolder folder, CurlLimits limits = {});
 
-    FetchResult get(const QString& url, FetchKind kind, bool allowFtp = false) override;
+    FetchResult get(const QString& url, FetchKind kind, bool allowFtp = false, const FetchCancel& cancel = {}) override;
+    // Called at the exit answer and on the way out of the event loop, so that no worker
+    // holds the end up.
+    void endTransfers() override;
 
 private:
     FetchResult readLocalFile(const QString& url, qint64 cap) const;
 
     ProgramFolder folder_;
     CurlLimits limits_;
+    std::atomic<bool> ended_{false};
 };

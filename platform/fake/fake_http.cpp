@@ -26,7 +26,7 @@ QStringList FakeHttp::requestedUrls() const
     return urls;
 }
 
-FetchResult FakeHttp::get(const QString& url, FetchKind kind, bool allowFtp)
+FetchResult FakeHttp::get(const QString& url, FetchKind kind, bool allowFtp, const FetchCancel&)
 {
     requests_.append({url, kind, allowFtp});
     if (duringCall)
@@ -36,6 +36,6 @@ FetchResult FakeHttp::get(const QString& url, FetchKind kind, bool allowFtp)
         return *it;
     FetchResult missing;
     missing.status = 404;
-    missing.error = QStringLiteral("the server answered 404");
+    missing.error = QStringLiteral("服务器上没有这个地址（404）");
     return missing;
 }

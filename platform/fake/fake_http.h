@@ -31,9 +31,12 @@ public:
     QStringList requestedUrls() const;
     void clearRequests() { requests_.clear(); }
 
-    FetchResult get(const QString& url, FetchKind kind, bool allowFtp = false) override;
+    FetchResult get(const QString& url, FetchKind kind, bool allowFtp = false, const FetchCancel& cancel = {}) override;
+    void endTransfers() override { transfersEnded_ = true; }
+    bool transfersEnded() const { return transfersEnded_; }
 
 private:
     QHash<QString, FetchResult> answers_;
     QList<Request> requests_;
+    bool transfersEnded_ = false;
 };

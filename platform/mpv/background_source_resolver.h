@@ -17,12 +17,12 @@ public:
     using Done = std::function<void(const ResolvedSource& result)>;
 
     BackgroundSourceResolver(PlayListFetch fetch, PlayListLimits limits, QObject* parent = nullptr);
-    // Waits for a read still in progress: the fetch function belongs to the owner.
+    // Ends a read still in progress and waits for it: the fetch function belongs to the owner.
     ~BackgroundSourceResolver() override;
 
     // Starts resolving the source in place of any earlier one. `done` is called once, on
     // this object's thread, unless cancel() or start() comes first; when the time limit
-    // passes first, with an error (a fetch in progress is left to end on its own).
+    // passes first, with an error. Both end a fetch in progress and close its connection.
     void start(const QString& source, Done done);
     void cancel();
 

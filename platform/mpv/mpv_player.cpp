@@ -4,6 +4,7 @@
 #include "platform/mpv/mpv_video_widget.h"
 #include "platform/mpv/player_address.h"
 #include "platform/mpv/player_control_panel.h"
+#include "platform/mpv/player_error_text.h"
 #include "platform/mpv/player_status_bar.h"
 
 #include <QVBoxLayout>
@@ -199,7 +200,7 @@ void MpvPlayer::handleEvent(const mpv_event& event)
         }
         forgetClip();
         if (end->reason == MPV_END_FILE_REASON_ERROR)
-            raiseError(kPlayerErrorLoadFailed, end->error, QString::fromUtf8(mpv_error_string(end->error)));
+            raiseError(kPlayerErrorLoadFailed, end->error, playerErrorText(end->error, openedAddress_));
         break;
     }
     case MPV_EVENT_IDLE:
@@ -339,7 +340,7 @@ void MpvPlayer::open(const ResolvedSource& target)
     mpv_node result;
     if (mpv_command_ret(mpv_, argv, &result) < 0) {
         forgetClip();
-        raiseError(kPlayerErrorLoadFailed, 0, QStringLiteral("loadfile failed"));
+        raiseError(kPlayerErrorLoadFailed, 0, playerErrorText(MPV_ERROR_LOADING_FAILED, target.mpvAddress));
         return;
     }
     if (result.format == MPV_FORMAT_NODE_MAP) {
@@ -474,8 +475,8 @@ PlayerFactory mpvPlayerFactory(PlayListFetch fetchPlayList)
 
 PlayListFetch playListFetchOver(IHttp& http)
 {
-    return [&http](const QString& url) -> std::optional<QByteArray> {
-        FetchResult r = http.get(url, FetchKind::Text);
+    return [&http](const QString& url, const std::function<bool()>& giveUp) -> std::optional<QByteArray> {
+        FetchResult r = http.get(url, FetchKind::Text, false, giveUp);
         if (!r.ok)
             return std::nullopt;
         return r.body;

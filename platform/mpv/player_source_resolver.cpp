@@ -61,7 +61,7 @@ ResolvedSource PlayerSourceResolver::resolve(const QString& source, const std::f
     return refused(kPlayerErrorRefusedAddress, QStringLiteral("不支持的地址"));
 }
 
-std::optional<QByteArray> PlayerSourceResolver::readPlayList(const QString& address, QString* why) const
+std::optional<QByteArray> PlayerSourceResolver::readPlayList(const QString& address, const Walk& walk, QString* why) const
 {
     std::optional<QByteArray> bytes;
     if (isLocalPlayerSource(address)) {
@@ -72,9 +72,9 @@ std::optional<QByteArray> PlayerSourceResolver::readPlayList(const QString& addr
         }
         bytes = file.read(kMaxPlayListBytes + 1);
     } else if (fetch_) {
-        bytes = fetch_(address);
+        bytes = fetch_(address, walk.giveUp);
         if (!bytes) {
-            *why = QStringLiteral("无法下载播放列表");
+            *why = walk.giveUp && walk.giveUp() ? QStringLiteral("读取播放列表超时") : QStringLiteral("无法下载播放列表");
             return std::nullopt;
         }
     } else {
@@ -96,7 +96,7 @@ ResolvedSource PlayerSourceResolver::resolvePlayList(const QString& address, int
     }
     walk.read.insert(listKey(address));
     QString why;
-    const std::optional<QByteArray> bytes = readPlayList(address, &why);
+    const std::optional<QByteArray> bytes = readPlayList(address, walk, &why);
     if (!bytes)
         return refused(kPlayerErrorPlayList, why);
     const bool localList = isLocalPlayerSource(address);

@@ -11,8 +11,9 @@
 #include <optional>
 
 // Fetches an http(s) address; nothing when the fetch failed. Called on worker threads,
-// at times on two at once (a given-up resolution may still be fetching).
-using PlayListFetch = std::function<std::optional<QByteArray>(const QString& url)>;
+// at times on two at once (a given-up resolution may still be fetching). Once `giveUp`
+// (when given) says so, the fetch ends at once and closes its connection.
+using PlayListFetch = std::function<std::optional<QByteArray>(const QString& url, const std::function<bool()>& giveUp)>;
 
 // What one resolution may take. Lists come from anywhere, and a list that names lists
 // (itself, too) would otherwise make work that grows with the cube of its length.
@@ -37,15 +38,16 @@ public:
     // Without a fetch function, http play lists cannot be played.
     explicit PlayerSourceResolver(PlayListFetch fetch = {}, PlayListLimits limits = {});
 
-    // Reads as many lists as it takes, within the limits; once giveUp says so, no further
-    // list is read and the answer is an error. Only the time limit is left to the caller.
+    // Reads as many lists as it takes, within the limits; once giveUp says so, the fetch in
+    // progress ends, no further list is read and the answer is an error. Only the time
+    // limit is left to the caller.
     ResolvedSource resolve(const QString& source, const std::function<bool()>& giveUp = {}) const;
     const PlayListLimits& limits() const { return limits_; }
 
 private:
     struct Walk;
     ResolvedSource resolvePlayList(const QString& address, int depth, Walk& walk) const;
-    std::optional<QByteArray> readPlayList(const QString& address, QString* why) const;
+    std::optional<QByteArray> readPlayList(const QString& address, const Walk& walk, QString* why) const;
 
     PlayListFetch fetch_;
     PlayListLimits limits_;

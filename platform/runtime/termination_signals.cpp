@@ -1,5 +1,7 @@
 #include "platform/runtime/termination_signals.h"
 
+#include "platform/http.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
@@ -12,6 +14,8 @@ int signalPipe[2] = {-1, -1};
 
 void onSignal(int)
 {
+    // A fetch on the windows' thread would keep the loop from seeing the signal.
+    endEveryTransfer();
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
 }

@@ -5,5 +5,6 @@
 
 class QCoreApplication;
 
-// SIGTERM, SIGINT and SIGHUP make the application leave its event loop.
+// SIGTERM, SIGINT and SIGHUP make the application leave its event loop; transfers in
+// progress end at once.
 void quitOnTerminationSignals(QCoreApplication& app);

@@ -9,11 +9,13 @@
 #include "platform/runtime/settings.h"
 #include "platform/widgets/flex_grid.h"
 #include "tests/support/lesson_server/lesson_server_fixture.h"
+#include "tests/support/loopback/loopback_server.h"
 #include "tests/support/lesson_server/lesson_tree.h"
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/tool_fakes.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -87,6 +89,41 @@ TEST(ClassroomAgainstALessonServer, TheShippedSiteIsServer1AndItIsClosed)
     EXPECT_EQ(fetchLogon(http, servers.server1, temps).status, ServerStatus::Closed);
     for (const char* page : {"webclose.htm", "help/helpnetclass.htm"})
         EXPECT_TRUE(http.getText(servers.site + QString::fromLatin1(page)).ok) << page;
+}
+
+// A lesson server that sends its headers and then nothing: the logon waits, and the
+// program's end (the window gone, the transfers ended) ends it at once with its connection.
+TEST(ClassroomAgainstALessonServer, ALogonUnderWayEndsWithTheProgram)
+{
+    TempProgramFolder site;
+    site.writeGbk(QStringLiteral("tovikhost/webopen.txt"), QStringLiteral("open"));
+    LoopbackServer server(site.root());
+    ASSERT_TRUE(server.listen());
+    TempProgramFolder tmp;
+    CurlHttp http(tmp.folder());
+    auto background = std::make_unique<ThreadWork>();
+    ToolFakes fakes(tmp.folder(), &http);
+    fakes.settings.set(Setting::ToolHost, server.url(QStringLiteral("_stall/")));
+    const ToolAdapters base = fakes.adapters();
+    ToolAdapters adapters{base.http,      base.shell,    base.dialogs, base.clock, base.random,
+                          base.signature, base.settings, *background,  base.folder};
+    adapters.makePlayer = fakes.makePlayer;
+    adapters.makeBrowser = [] { return std::make_unique<FakeBrowser>(); };
+    auto frame = fakes.frame(Frm_wave::toolIdentity());
+    auto window = std::make_unique<Frm_wave>(*frame, adapters);
+    ASSERT_TRUE(window->Form_Load());
+
+    window->menu_login2->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 1; }, 5000));
+    EXPECT_NE(window->web_BUSY(), Frm_wave::kIdle);
+
+    QElapsedTimer ending;
+    ending.start();
+    window.reset();
+    http.endTransfers();
+    background.reset();
+    EXPECT_LT(ending.elapsed(), 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 1000));
 }
 
 }  // namespace

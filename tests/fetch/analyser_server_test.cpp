@@ -5,6 +5,8 @@
 #include "tests/fetch/fetch_rig.h"
 #include "tests/support/loopback/loopback_server.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,30 +36,54 @@ struct Served {
     LoopbackServer server{folder.path(QStringLiteral("site"))};
 };
 
-TEST(AnalyserAgainstAPageServer, FetchesTheBrowsersPageAndListsItsLinks)
-{
+// The resource browser with real fetches on a thread of its own, started as its entry
+// starts it, the start page loaded.
+struct ServedBrowser {
+    explicit ServedBrowser(CurlLimits limits = {}) : http(tmp.folder(), limits)
+    {
+        fakes.settings.set(Setting::SiteHost, served.server.url());
+        const ToolAdapters base = fakes.adapters();
+        ToolAdapters adapters{base.http,      base.shell,    base.dialogs, base.clock,  base.random,
+                              base.signature, base.settings, *background,  base.folder};
+        adapters.makeBrowser = [this] {
+            auto b = std::make_unique<FakeBrowser>();
+            browser = b.get();
+            return b;
+        };
+        frame = fakes.frame(Frm_down::toolIdentity());
+        window = std::make_unique<Frm_down>(*frame, adapters);
+        fakes.dialogs.allowUnscripted();
+        window->Form_Load();
+        window->timTimer->stop();
+        browser->finishLoad();
+        fakes.dialogs.clear();
+    }
+    Frm_an& analyser()
+    {
+        window->menu_an->trigger();
+        return *window->analyser();
+    }
+
     Served served;
     TempProgramFolder tmp;
-    CurlHttp http(tmp.folder());
-    ThreadWork background;
-    ToolFakes fakes(tmp.folder(), &http);
-    fakes.settings.set(Setting::SiteHost, served.server.url());
-    const ToolAdapters base = fakes.adapters();
-    ToolAdapters adapters{base.http,      base.shell,    base.dialogs, base.clock, base.random,
-                          base.signature, base.settings, background,   base.folder};
+    CurlHttp http;
+    std::unique_ptr<ThreadWork> background = std::make_unique<ThreadWork>();
+    ToolFakes fakes{tmp.folder(), &http};
     FakeBrowser* browser = nullptr;
-    adapters.makeBrowser = [&browser] {
-        auto b = std::make_unique<FakeBrowser>();
-        browser = b.get();
-        return b;
-    };
-    auto frame = fakes.frame(Frm_down::toolIdentity());
-    Frm_down window(*frame, adapters);
-    fakes.dialogs.allowUnscripted();
-    window.Form_Load();
-    window.timTimer->stop();
-    browser->finishLoad();
-    fakes.dialogs.clear();
+    std::unique_ptr<ToolFrame> frame;
+    std::unique_ptr<Frm_down> window;
+};
+
+bool busyCursorShows() { return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor; }
+
+TEST(AnalyserAgainstAPageServer, FetchesTheBrowsersPageAndListsItsLinks)
+{
+    ServedBrowser rig;
+    Served& served = rig.served;
+    TempProgramFolder& tmp = rig.tmp;
+    ToolFakes& fakes = rig.fakes;
+    Frm_down& window = *rig.window;
+    FakeBrowser* browser = rig.browser;
 
     const QString address = served.server.url(QStringLiteral("music/index.htm"));
     window.txt_add->setEditText(address);
@@ -67,7 +93,9 @@ TEST(AnalyserAgainstAPageServer, FetchesTheBrowsersPageAndListsItsLinks)
     Frm_an& an = *window.analyser();
     an.Cmd_download->click();
     EXPECT_FALSE(an.Cmd_download->isEnabled());
+    EXPECT_TRUE(busyCursorShows());
     QTRY_VERIFY_WITH_TIMEOUT(an.Cmd_download->isEnabled(), 20000);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(an.Text_s->toPlainText(), QString(page()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_EQ(TempProgramFolder::readBytes(tmp.path(QStringLiteral("帮助/tempPAGE.TXT"))), gbk::encode(page()));
 
@@ -82,8 +110,53 @@ TEST(AnalyserAgainstAPageServer, FetchesTheBrowsersPageAndListsItsLinks)
     an.Cmd_get_from_link->click();
     QTRY_VERIFY_WITH_TIMEOUT(an.Cmd_get_from_link->isEnabled(), 20000);
     ASSERT_EQ(fakes.dialogs.calls().size(), 1);
-    EXPECT_TRUE(fakes.dialogs.calls().first().text.contains(QStringLiteral("404")));
+    EXPECT_TRUE(fakes.dialogs.calls().first().text.contains(QStringLiteral("服务器上没有这个地址（404）")));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(an.Text_s->toPlainText(), QString(page()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+// A server that sends its headers and then nothing: the fetch's own time limit ends it,
+// says so in Chinese and closes the connection; the window works meanwhile.
+TEST(AnalyserAgainstAPageServer, AStalledFetchShowsTheBusyCursorUntilItsTimeLimit)
+{
+    CurlLimits limits;
+    limits.textTimeout = std::chrono::milliseconds(500);
+    ServedBrowser rig(limits);
+    Frm_an& an = rig.analyser();
+    an.Text_link->setText(rig.served.server.url(QStringLiteral("_stall/music/index.htm")));
+    an.Cmd_get_from_link->click();
+    EXPECT_TRUE(busyCursorShows());
+    QTest::keyClicks(an.Text_s, QStringLiteral("typed while waiting"));
+    EXPECT_EQ(an.Text_s->toPlainText(), QStringLiteral("typed while waiting"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(an.Cmd_get_from_link->isEnabled(), 10000);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    ASSERT_EQ(rig.fakes.dialogs.calls().size(), 1);
+    EXPECT_TRUE(rig.fakes.dialogs.calls().first().text.contains(
+        QStringLiteral("无法取得网页（连接超时：服务器没有在限定的时间内送完数据）")))
+        << rig.fakes.dialogs.calls().first().text.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.served.server.openConnections() == 0; }, 1000));
+}
+
+// The program ends during a fetch that would last a minute: the window goes with its busy
+// cursor, and the fetch ends at once with its connection, as the program's end does it.
+TEST(AnalyserAgainstAPageServer, AFetchUnderWayEndsWithTheProgram)
+{
+    ServedBrowser rig;
+    Frm_an& an = rig.analyser();
+    an.Text_link->setText(rig.served.server.url(QStringLiteral("_stall/music/index.htm")));
+    an.Cmd_get_from_link->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.served.server.openConnections() == 1; }, 5000));
+    EXPECT_TRUE(busyCursorShows());
+
+    rig.window.reset();  // the analyser with it
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    QElapsedTimer ending;
+    ending.start();
+    rig.http.endTransfers();
+    rig.background.reset();
+    EXPECT_LT(ending.elapsed(), 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.served.server.openConnections() == 0; }, 1000));
 }
 
 }  // namespace

@@ -157,13 +157,14 @@ TEST(Analyser, AFailedFetchIsReportedAndKeepsTheSource)
 {
     Analysing t;
     t.an->Text_s->setPlainText("old source");
-    t.http().fail("http://www.example.test/gone.htm", 404, "Not Found");
+    t.http().fail("http://www.example.test/gone.htm", 404, QStringLiteral("服务器上没有这个地址（404）"));
     t.an->Text_link->setText("http://www.example.test/gone.htm");
     t.an->Cmd_get_from_link->click();
     t.finishFetches();
     ASSERT_EQ(t.dialogs().calls().size(), 1);
     EXPECT_TRUE(t.dialogs().calls().first().text.startsWith(QStringLiteral("错误号：%1\r\n").arg(pagefetch::kAddressNotFetched)));
-    EXPECT_TRUE(t.dialogs().calls().first().text.contains(QStringLiteral("404")));
+    EXPECT_TRUE(t.dialogs().calls().first().text.contains(
+        QStringLiteral("无法取得网页（服务器上没有这个地址（404））：http://www.example.test/gone.htm")));
     EXPECT_EQ(t.an->Text_s->toPlainText(), QStringLiteral("old source"));
     EXPECT_TRUE(t.an->Cmd_get_from_link->isEnabled());
     EXPECT_TRUE(t.an->Cmd_download->isEnabled());

@@ -1,6 +1,7 @@
 // Both players on mpv (null audio): a local clip from Telvora's play list, streams of the
 // loopback server chosen as a channel or typed as an address, and a SMIL channel, which the
 // player cannot read.
+#include "platform/curl/curl_http.h"
 #include "platform/mpv/mpv_player.h"
 #include "players/frm_shaper.h"
 #include "players/frm_vedio.h"
@@ -9,6 +10,7 @@
 #include "tests/support/tone_wav.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -22,6 +24,19 @@ PlayerFactory nullAudioMpv()
         MpvPlayerOptions options;
         options.panels = panels;
         options.audioOutput = QStringLiteral("null");
+        return MpvPlayer::create(options, why);
+    };
+}
+
+// The player as the entry makes it: its play lists fetched by curl, within `limits`.
+PlayerFactory mpvOverCurl(IHttp& http, PlayListLimits limits)
+{
+    return [&http, limits](PlayerPanels panels, QString* why) -> std::unique_ptr<IPlayer> {
+        MpvPlayerOptions options;
+        options.panels = panels;
+        options.audioOutput = QStringLiteral("null");
+        options.fetchPlayList = playListFetchOver(http);
+        options.playListLimits = limits;
         return MpvPlayer::create(options, why);
     };
 }
@@ -97,6 +112,39 @@ TEST_F(PlayersOnMpv, ASmilChannelEndsInThePlayersError)
     ASSERT_TRUE(waitFor([&] { return !t.fakes.dialogs.messages().isEmpty(); }));
     EXPECT_TRUE(t.fakes.dialogs.messages()[0].startsWith(QStringLiteral("无法播放：") + address));
     EXPECT_EQ(t.window->RealAudio1().playState(), kPlayStopped);
+}
+
+// A play list on a server that sends it and then holds the connection, saying nothing
+// more: the read's own time limit says so and closes the connection, and the end of the
+// window (the program's end) ends a read under way at once.
+TEST_F(PlayersOnMpv, AStalledPlayListReadEndsAtItsTimeLimitAndWithTheWindow)
+{
+    QFile list(served.filePath(QStringLiteral("news.ram")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(server.url(QStringLiteral("news.wav")).toUtf8() + "\r\n");
+    list.close();
+    const QString stalled = server.url(QStringLiteral("_stall/news.ram"));
+    CurlHttp http{ProgramFolder(served.path())};
+
+    PlayerRig<frm_shaper> t([&](ToolFakes& f) {
+        f.makePlayer = mpvOverCurl(http, PlayListLimits{4, std::chrono::milliseconds(300)});
+        f.settings.set(Setting::StreamTvAbcNews, stalled);
+    });
+    t.window->Cmd_playtv->click();
+    doubleClick(*t.window, QStringLiteral("ABC NEWS"));
+    ASSERT_TRUE(waitFor([&] { return !t.fakes.dialogs.messages().isEmpty(); }));
+    EXPECT_EQ(t.fakes.dialogs.messages()[0], QStringLiteral("无法播放：") + stalled + QStringLiteral("\r\n读取播放列表超时"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 1000));
+
+    PlayerRig<Frm_vedio> v([&](ToolFakes& f) { f.makePlayer = mpvOverCurl(http, PlayListLimits{}); });
+    v.fakes.dialogs.answerInput(stalled);
+    v.window->open->trigger();
+    ASSERT_TRUE(waitFor([&] { return server.openConnections() == 1; }));
+    QElapsedTimer ending;
+    ending.start();
+    v.window.reset();
+    EXPECT_LT(ending.elapsed(), 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 1000));
 }
 
 }  // namespace

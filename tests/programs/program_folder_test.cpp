@@ -1,8 +1,9 @@
 // The built program folder: the seven programs side by side with the data folders,
 // and each program starts and ends cleanly when the session asks it to.
+#include "tests/support/process_waits.h"
+
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
@@ -25,19 +26,6 @@ TEST(ProgramFolder, HoldsTheSevenProgramsAndTheDataFolders)
     for (const char* folder : {"配置", "帮助", "网站", "字典", "课文", "文本", "录音", "我恨读英语", "我爱读英语",
                                "歌手列表", "歌曲列表"})
         EXPECT_TRUE(QFileInfo(dir.filePath(QString::fromUtf8(folder))).isDir()) << folder;
-}
-
-// Whether the process has installed its handler for `sig` (the caught-signal mask).
-bool catchesSignal(qint64 pid, int sig)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (sig - 1)) & 1;
-    }
-    return false;
 }
 
 TEST(ProgramFolder, EachProgramEndsCleanlyOnASessionEndSignal)

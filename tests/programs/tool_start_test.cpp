@@ -2,12 +2,11 @@
 // lock folder, so the single-instance and folder checks meet only these copies.
 #include "platform/runtime/program_folder.h"
 #include "shared/handshake.h"
+#include "tests/support/process_waits.h"
 #include "tests/support/temp_program_folder.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
@@ -40,12 +39,7 @@ struct ToolCopy {
     }
     std::unique_ptr<QProcess> start() const
     {
-        auto p = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        p->setProcessEnvironment(env);
-        p->start(tmp.path(name), {});
+        auto p = startHeadless(tmp.path(name), runtime.path());
         EXPECT_TRUE(p->waitForStarted(10000)) << name.toStdString();
         return p;
     }
@@ -53,32 +47,10 @@ struct ToolCopy {
     QByteArray runFile() const { return TempProgramFolder::readBytes(tmp.folder().runFile(name)); }
 };
 
-// Waits for the process, not for time: true once `ready` holds, false if it ends first.
-bool waitFor(QProcess& p, const std::function<bool()>& ready)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!ready() && p.state() == QProcess::Running && waited.elapsed() < 20000)
-        QThread::msleep(10);
-    return ready();
-}
-
-bool catchesTermination(QProcess& p)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(p.processId()));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
-    }
-    return false;
-}
-
 // Ends a process as the end of a session does; its exit code.
 int terminate(QProcess& p)
 {
-    EXPECT_TRUE(waitFor(p, [&] { return catchesTermination(p); }));
+    EXPECT_TRUE(waitFor(p, [&] { return catchesSignal(p.processId()); }));
     ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
     EXPECT_TRUE(p.waitForFinished(20000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);

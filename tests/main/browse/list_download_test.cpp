@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -188,6 +189,26 @@ TEST(ListDownload, TheWindowStaysFreeDuringASlowEntryAndTheRunKeepsItsSelection)
     EXPECT_EQ(d.bytesOf(QStringLiteral("next.mp3")), "next");
     for (QAction* item : heldBack)
         EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+}
+
+// The program ends while a server holds an entry's transfer open: the transfer ends at
+// once with its connection and leaves no file.
+TEST(ListDownload, AStalledEntryEndsWithTheProgram)
+{
+    Downloads d;
+    d.serve(QStringLiteral("news.mp3"), "news");
+    d.t.fill({d.server.url(QStringLiteral("_stall/news.mp3"))});
+    d.t.menus().pop_menu_selectall->trigger();
+    d.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.server.openConnections() == 1; }, kWait));
+
+    QElapsedTimer ending;
+    ending.start();
+    d.curl.endTransfers();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !d.t.panel().downloading(); }, 1000));
+    EXPECT_LT(ending.elapsed(), 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.server.openConnections() == 0; }, 1000));
+    EXPECT_FALSE(QFile::exists(d.stored(QStringLiteral("news.mp3"))));
 }
 
 TEST(ListDownload, NoSelectionACancelledFolderAndARunTimeError)

@@ -51,6 +51,7 @@ TEST(ExitPath, NoKeepsEverything)
     EXPECT_TRUE(t.ended.waits.empty());
     EXPECT_EQ(t.ended.exits, 0);
     EXPECT_FALSE(t.w->shutdown().exiting());
+    EXPECT_FALSE(t.http.transfersEnded());
 }
 
 TEST(ExitPath, YesWritesZeroShowsASayingSpeaksAGoodbyeAndEnds)
@@ -59,8 +60,9 @@ TEST(ExitPath, YesWritesZeroShowsASayingSpeaksAGoodbyeAndEnds)
     t.watching.answerMessage(MsgResult::Yes);
     t.ui().menus.menu_exit->trigger();
 
-    // The run file says "0" before the farewell box appears.
+    // The run file says "0" before the farewell box appears; no transfer outlives the answer.
     EXPECT_EQ(t.watching.runFileAtBox, (QStringList{"1", "0"}));
+    EXPECT_TRUE(t.http.transfersEnded());
     ASSERT_EQ(t.watching.messages().size(), 2);
     const FakeDialogs::Call& farewell = t.watching.calls().at(1);
     EXPECT_EQ(farewell.text, numberedSayings().first());

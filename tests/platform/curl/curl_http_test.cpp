@@ -7,9 +7,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -103,6 +107,81 @@ TEST_F(CurlHttpTest, FailedTransfersAreFailures)
     }
 }
 
+// The reasons the programs show for the failures people meet, in the learner's words.
+TEST_F(CurlHttpTest, CommonFailuresAreDescribedInChinese)
+{
+    quint16 closedPort = 0;
+    {
+        LoopbackServer probe(site.root());
+        ASSERT_TRUE(probe.listen());
+        closedPort = probe.port();
+    }
+    site.writeBytes(QStringLiteral("page.html"), "<html>");
+    CurlLimits limits;
+    limits.textTimeout = 500ms;
+    CurlHttp h = http(limits);
+    const struct {
+        const char* name;
+        QString url;
+        QString error;
+    } cases[] = {
+        {"nothing listens", QStringLiteral("http://127.0.0.1:%1/page.html").arg(closedPort),
+         QStringLiteral("无法连接到服务器（服务器没有开放或拒绝了连接）")},
+        {"no such host", QStringLiteral("http://nohost.invalid/page.html"), QStringLiteral("找不到服务器（主机名无法解析）")},
+        {"not found", server.url(QStringLiteral("absent.html")), QStringLiteral("服务器上没有这个地址（404）")},
+        {"server error", server.url(QStringLiteral("_status/500")), QStringLiteral("服务器出错（500）")},
+        {"silent after its headers", server.url(QStringLiteral("_stall/page.html")),
+         QStringLiteral("连接超时：服务器没有在限定的时间内送完数据")},
+        {"dropped", server.url(QStringLiteral("_drop")), QStringLiteral("服务器没有回答就断开了连接")},
+        {"local file missing", QUrl::fromLocalFile(program.path(QStringLiteral("absent.txt"))).toString(),
+         QStringLiteral("找不到文件")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FetchResult r = h.get(c.url, FetchKind::Text);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, c.error);
+    }
+}
+
+// A transfer that the server holds open ends as soon as its caller gives it up or the
+// program ends, and its connection goes with it.
+TEST_F(CurlHttpTest, CancelledTransfersEndAtOnceAndCloseTheirConnection)
+{
+    site.writeBytes(QStringLiteral("page.html"), "<html>");
+    const QString stalled = server.url(QStringLiteral("_stall/page.html"));
+    for (const char* how : {"given up", "program ends"}) {
+        SCOPED_TRACE(how);
+        CurlHttp h = http();
+        std::atomic<bool> giveUp{false};
+        FetchResult r;
+        QElapsedTimer ending;
+        std::thread fetching([&] {
+            r = how == std::string("given up") ? h.get(stalled, FetchKind::Text, false, [&] { return giveUp.load(); })
+                                                : h.get(stalled, FetchKind::Text);
+        });
+        const bool held = QTest::qWaitFor([this] { return server.openConnections() == 1; }, 5000);
+        ending.start();
+        if (how == std::string("given up"))
+            giveUp = true;
+        else
+            h.endTransfers();
+        fetching.join();
+        EXPECT_TRUE(held);
+        EXPECT_LT(ending.elapsed(), 300);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.body.isEmpty());
+        EXPECT_EQ(r.error, QStringLiteral("传输已取消"));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return server.openConnections() == 0; }, 1000));
+    }
+    // Once the program ends, nothing more is fetched.
+    CurlHttp h = http();
+    h.endTransfers();
+    server.clearRequests();
+    EXPECT_FALSE(h.get(server.url(QStringLiteral("page.html")), FetchKind::Text).ok);
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
 TEST_F(CurlHttpTest, FtpIsTriedOnlyWhereTheCallerAsks)
 {
     // Nothing listens on the freed port: with ftp allowed the failure is the connection,
@@ -119,12 +198,12 @@ TEST_F(CurlHttpTest, FtpIsTriedOnlyWhereTheCallerAsks)
     const FetchResult tried = h.getBytes(address, FetchKind::Program, true);
     EXPECT_FALSE(refused.ok);
     EXPECT_FALSE(tried.ok);
-    EXPECT_TRUE(refused.error.contains(QLatin1String("ftp"), Qt::CaseInsensitive)) << refused.error.toStdString();
-    EXPECT_TRUE(tried.error.contains(QLatin1String("connect"), Qt::CaseInsensitive)) << tried.error.toStdString();
+    EXPECT_TRUE(refused.error.startsWith(QStringLiteral("不支持这种地址"))) << refused.error.toStdString();
+    EXPECT_TRUE(tried.error.startsWith(QStringLiteral("无法连接到服务器"))) << tried.error.toStdString();
     // Nor does a redirect lead there.
     const FetchResult redirected = h.getBytes(server.url(QStringLiteral("_goto?")) + address);
     EXPECT_FALSE(redirected.ok);
-    EXPECT_TRUE(redirected.error.contains(QLatin1String("ftp"), Qt::CaseInsensitive)) << redirected.error.toStdString();
+    EXPECT_TRUE(redirected.error.startsWith(QStringLiteral("不支持这种地址"))) << redirected.error.toStdString();
 }
 
 TEST_F(CurlHttpTest, SlowTransfersEndWithinTheirLimits)

@@ -5,6 +5,7 @@
 #include "tests/support/loopback/loopback_server.h"
 #include "tests/support/tone_wav.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSemaphore>
 #include <QTemporaryDir>
@@ -138,6 +139,29 @@ TEST_F(MpvPlayerTest, PlayListWithoutPlayableEntryRaisesTheErrorEvent)
     EXPECT_EQ(player->playState(), kPlayStopped);
 }
 
+// What the error event says of clips that cannot be played, in the learner's words.
+TEST_F(MpvPlayerTest, LoadFailuresAreDescribedInChinese)
+{
+    const struct {
+        const char* name;
+        QString source;
+        QString description;
+    } cases[] = {
+        {"not a media file", write(QStringLiteral("notes.mp3"), QByteArray("these are notes, not sound\n").repeated(40)),
+         QStringLiteral("无法识别的文件格式")},
+        {"missing file", dir.filePath(QStringLiteral("gone.mp3")), QStringLiteral("找不到文件")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSignalSpy errors(player.get(), &IPlayer::errorOccurred);
+        player->setSource(c.source);
+        player->play();
+        ASSERT_TRUE(errors.wait(5000));
+        EXPECT_EQ(errors.first().at(1).toInt(), kPlayerErrorLoadFailed);
+        EXPECT_EQ(errors.first().at(5).toString(), c.description);
+    }
+}
+
 TEST_F(MpvPlayerTest, NewSourceForgetsTheOldClip)
 {
     const QString longClip = write(QStringLiteral("long.wav"), toneWav(12));
@@ -167,7 +191,7 @@ protected:
     // The program's fetch; the first call waits until `release` (at most 3 s).
     PlayListFetch fetch()
     {
-        return [this](const QString& url) -> std::optional<QByteArray> {
+        return [this](const QString& url, const std::function<bool()>&) -> std::optional<QByteArray> {
             if (!firstFetchDone.exchange(true))
                 release.tryAcquire(1, 3000);
             FetchResult r = http.get(url, FetchKind::Text);
@@ -263,6 +287,32 @@ TEST_F(MpvWebPlayerTest, ListsThatTakeTooLongAreGivenUp)
     EXPECT_EQ(player->playState(), kPlayStopped);
     EXPECT_EQ(player->length(), 0);
     EXPECT_FALSE(server.requests().contains(QStringLiteral("/clip.wav")));
+}
+
+TEST_F(MpvWebPlayerTest, AStalledListReadIsEndedAtTheTimeLimitAndWhenThePlayerGoes)
+{
+    // The server sends the list and then holds the connection open, saying nothing more.
+    write(QStringLiteral("news.ram"), server.url(QStringLiteral("clip.wav")).toUtf8() + "\r\n");
+    const QString stalled = server.url(QStringLiteral("_stall/news.ram"));
+    player = makePlayer(playListFetchOver(http), PlayListLimits{4, std::chrono::milliseconds(300)});
+    QSignalSpy errors(player.get(), &IPlayer::errorOccurred);
+    player->setSource(stalled);
+    player->play();
+    ASSERT_TRUE(errors.wait(5000));
+    EXPECT_EQ(errors.first().at(5).toString(), QStringLiteral("读取播放列表超时"));
+    // The read's own time limit closes its connection.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return server.openConnections() == 0; }, 1000));
+
+    // A read under way when the player goes (the program ends) ends with it.
+    player = makePlayer(playListFetchOver(http));
+    player->setSource(stalled);
+    player->play();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return server.openConnections() == 1; }, 5000));
+    QElapsedTimer ending;
+    ending.start();
+    player.reset();
+    EXPECT_LT(ending.elapsed(), 1000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return server.openConnections() == 0; }, 1000));
 }
 
 TEST_F(MpvWebPlayerTest, MmsIsAskedOverHttpThenOnceOverTcp)

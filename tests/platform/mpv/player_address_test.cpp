@@ -103,7 +103,7 @@ protected:
     // A fetch that serves the given pages and records what was asked.
     PlayListFetch web(std::map<QString, QByteArray> pages)
     {
-        return [this, pages](const QString& url) -> std::optional<QByteArray> {
+        return [this, pages](const QString& url, const std::function<bool()>&) -> std::optional<QByteArray> {
             fetched << url;
             const auto it = pages.find(url);
             return it == pages.end() ? std::nullopt : std::optional<QByteArray>(it->second);

@@ -239,9 +239,11 @@ void LoopbackServer::acceptLoop()
         auto worker = std::make_unique<Worker>();
         Worker* w = worker.get();
         w->fd = fd;
+        ++open_;
         w->thread = std::thread([this, w] {
             serve(w->fd);
             ::shutdown(w->fd, SHUT_RDWR);
+            --open_;
             w->done = true;
         });
         workers_.push_back(std::move(worker));

@@ -62,6 +62,10 @@ public:
     // packet over TCP (the command number in hexadecimal, "MMS/TCP 0x01").
     QStringList requestHeads() const;
 
+    // The connections accepted and not yet done with: one held open (/_stall) counts
+    // until its client closes it or the server stops.
+    int openConnections() const { return open_.load(); }
+
     // The Content-Type sent for a file ("a/b.html"); by default it follows the extension
     // and names no charset.
     void setContentType(const QString& path, const QString& type);
@@ -93,6 +97,7 @@ private:
     quint16 port_ = 0;
     std::thread acceptThread_;
     std::list<std::unique_ptr<Worker>> workers_;  // touched by the accept thread and stop()
+    std::atomic<int> open_{0};
 
     mutable std::mutex mutex_;  // guards the members below
     std::condition_variable wake_;

@@ -1,0 +1,75 @@
+// Tovik as a process, fetching its tool list at start from a server that sends its
+// headers and then nothing: the end of the session ends it at once, closing the
+// connection, and a new start is taken at once.
+#include "tests/support/loopback/loopback_server.h"
+#include "tests/support/process_waits.h"
+#include "tests/support/temp_program_folder.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QString builtFolder() { return QString::fromLocal8Bit(qgetenv("TOVIK_PROGRAM_DIR")); }
+
+struct StalledToolServer {
+    StalledToolServer()
+    {
+        site.writeGbk(QStringLiteral("toviktool/toviktool0.txt"), QStringLiteral("<tcaption>"));
+        EXPECT_TRUE(server.listen());
+    }
+    TempProgramFolder site;
+    LoopbackServer server{site.root()};
+};
+
+// A copy of the built program folder whose tool host is the stalled server.
+struct ProgramCopy {
+    explicit ProgramCopy(const QString& toolHost)
+    {
+        QProcess copy;
+        copy.start(QStringLiteral("cp"), {QStringLiteral("-a"), builtFolder(), dir.path() + QStringLiteral("/Tovik")});
+        EXPECT_TRUE(copy.waitForFinished(30000) && copy.exitCode() == 0);
+        QFile settings(dir.path() + QStringLiteral("/Tovik/配置/settings.ini"));
+        EXPECT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        settings.write("[hosts]\ntool=" + toolHost.toUtf8() + "\n");
+    }
+    std::unique_ptr<QProcess> start() const
+    {
+        auto p = startHeadless(dir.path() + QStringLiteral("/Tovik/Tovik"), runtime.path());
+        EXPECT_TRUE(p->waitForStarted(10000));
+        return p;
+    }
+    QTemporaryDir dir;
+    QTemporaryDir runtime;  // the lock folder of these processes
+};
+
+TEST(TransferEnd, TovikEndsAtOnceDuringAStalledFetchAndStartsAgainAtOnce)
+{
+    StalledToolServer stalled;
+    ProgramCopy program(stalled.server.url(QStringLiteral("_stall/")));
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        // The second start reaches its own fetch only when the first left the lock free.
+        auto p = program.start();
+        ASSERT_TRUE(
+            waitFor(*p, [&] { return stalled.server.openConnections() == 1 && catchesSignal(p->processId()); }));
+        ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
+        QElapsedTimer ending;
+        ending.start();
+        ASSERT_TRUE(p->waitForFinished(20000));
+        EXPECT_LT(ending.elapsed(), 1000);
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0);
+        // The server sees the close within its poll step.
+        QElapsedTimer closing;
+        closing.start();
+        while (stalled.server.openConnections() != 0 && closing.elapsed() < 1000)
+            QThread::msleep(10);
+        EXPECT_EQ(stalled.server.openConnections(), 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// Programs started as processes, headless and with a lock folder of their own, and the
+// waits for them: for something they do, never for time.
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <csignal>
+#include <functional>
+#include <memory>
+
+// Starts the program offscreen; its single-instance lock lives in `lockFolder`.
+inline std::unique_ptr<QProcess> startHeadless(const QString& program, const QString& lockFolder)
+{
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), lockFolder);
+    p->setProcessEnvironment(env);
+    p->start(program, {});
+    return p;
+}
+
+// True once `ready` holds; false if the process ends first or 30 s pass.
+inline bool waitFor(QProcess& p, const std::function<bool()>& ready)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!ready() && p.state() == QProcess::Running && waited.elapsed() < 30000)
+        QThread::msleep(10);
+    return ready();
+}
+
+// Whether the process has installed its handler for `sig` (the caught-signal mask): it is
+// ready for the end of the session from then on.
+inline bool catchesSignal(qint64 pid, int sig = SIGTERM)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (sig - 1)) & 1;
+    }
+    return false;
+}
