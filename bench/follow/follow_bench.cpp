@@ -63,7 +63,7 @@ struct Window {
             text += QStringLiteral("<同步点===%1>").arg((k - 1) * kParagraphMs) + paragraphText(k);
         textfile::writeText(folder.path(QStringLiteral("录音/lesson.txt")), text);
         w = std::make_unique<Frm_netplay>(MainAdapters{voices, http, dialogs, shell, clock, random, *settings, folder,
-                                                       locks.path(), [] { return QSize(1024, 768); }},
+                                                       locks.path(), [] { return QRect(0, 0, 1024, 768); }},
                                           player, browser);
         w->Form_Load();
         w->controls().menus.menu_open->trigger();
