@@ -42,7 +42,7 @@ TEST(SampleNetList, AddressesOfTheDemoServerServingTheProgramFolder)
     const QString path = source(QStringLiteral("data/content/网站/下载文件列表/示例网络列表.txt"));
     const QStringList entries = netlist::readFile(path, netlist::kMainWindowLimit).entries;
     ASSERT_EQ(entries.size(), 5);
-    EXPECT_EQ(playableEntries(entries).size(), 3);
+    EXPECT_EQ(playableRows(entries, {0, 1, 2, 3, 4}), (QList<int>{0, 1, 4}));
     const QString server = QStringLiteral("http://127.0.0.1:8766/");
     for (const QString& entry : entries) {
         const QString address = net_getsongADDRESS(entry);
