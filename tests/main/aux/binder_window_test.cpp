@@ -19,8 +19,8 @@
 
 namespace {
 
-const QString kSampleAudio = QStringLiteral("http://127.0.0.1:8765/samples/sample.mp3");
-const QString kSampleText = QStringLiteral("http://127.0.0.1:8765/samples/sample.txt");
+const QString kSampleAudio = QStringLiteral("http://127.0.0.1:8766/录音/第一课.mp3");
+const QString kSampleText = QStringLiteral("http://127.0.0.1:8766/录音/第一课.txt");
 
 struct BinderRig : AuxWindowsRig {
     Frm_bind& w = openBinder();
