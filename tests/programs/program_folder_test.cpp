@@ -1,5 +1,7 @@
 // The built program folder: the seven programs side by side with the data folders,
 // and each program starts and ends cleanly when the session asks it to.
+#include "tests/support/private_runtime.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -44,7 +46,9 @@ TEST(ProgramFolder, EachProgramEndsCleanlyOnASessionEndSignal)
 {
     for (const char* program : kPrograms) {
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // A copy of a program the user runs meanwhile would refuse to start.
+        const PrivateRuntime runtime;
+        QProcessEnvironment env = runtime.environment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(programDir());

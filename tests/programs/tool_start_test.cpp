@@ -2,6 +2,7 @@
 // lock folder, so the single-instance and folder checks meet only these copies.
 #include "platform/runtime/program_folder.h"
 #include "shared/handshake.h"
+#include "tests/support/private_runtime.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QElapsedTimer>
@@ -29,7 +30,7 @@ QString builtProgram(const char* name)
 // A program folder holding a copy of one tool, with or without the main program.
 struct ToolCopy {
     TempProgramFolder tmp;
-    QTemporaryDir runtime;  // the lock folder of these processes
+    PrivateRuntime runtime;  // the lock folder of these processes
     QString name;
 
     ToolCopy(const char* tool, bool withMainProgram) : name(QString::fromLatin1(tool))
@@ -41,9 +42,8 @@ struct ToolCopy {
     std::unique_ptr<QProcess> start() const
     {
         auto p = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = runtime.environment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         p->setProcessEnvironment(env);
         p->start(tmp.path(name), {});
         EXPECT_TRUE(p->waitForStarted(10000)) << name.toStdString();
