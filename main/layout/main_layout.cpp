@@ -101,7 +101,11 @@ void MainLayout::applyScreenLayout(int screenWidthPixels, int screenHeightPixels
 
 void MainLayout::applyClientLayout(QSize clientPixels)
 {
-    placeControls(computeClientLayout(twips::fromPixels(clientPixels.width()), twips::fromPixels(clientPixels.height())));
+    // A window system without a window manager can force the window below its minimum;
+    // the controls then keep the smallest layout and the window shows what it can of it.
+    const QSize client =
+        QSize(twips::fromPixels(clientPixels.width()), twips::fromPixels(clientPixels.height())).expandedTo(minimumClientSize());
+    placeControls(computeClientLayout(client.width(), client.height()));
     placeBand(bandMode_);
 }
 
