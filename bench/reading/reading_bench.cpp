@@ -56,7 +56,7 @@ struct Window {
         dialogs.lesson = folder.path(QStringLiteral("课文/自考课文/long.txt"));
         textfile::writeText(dialogs.lesson, longLesson());
         w = std::make_unique<Frm_netplay>(MainAdapters{voices, http, dialogs, shell, clock, random, *settings, folder,
-                                                       locks.path(), [] { return QSize(1024, 768); }},
+                                                       locks.path(), [] { return QRect(0, 0, 1024, 768); }},
                                           player, browser);
         w->Form_Load();
     }

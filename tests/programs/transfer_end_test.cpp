@@ -38,12 +38,12 @@ struct ProgramCopy {
     }
     std::unique_ptr<QProcess> start() const
     {
-        auto p = startHeadless(dir.path() + QStringLiteral("/Tovik/Tovik"), runtime.path());
+        auto p = startHeadless(dir.path() + QStringLiteral("/Tovik/Tovik"), runtime);
         EXPECT_TRUE(p->waitForStarted(10000));
         return p;
     }
     QTemporaryDir dir;
-    QTemporaryDir runtime;  // the lock folder of these processes
+    PrivateRuntime runtime;  // the lock folder of these processes
 };
 
 TEST(TransferEnd, TovikEndsAtOnceDuringAStalledFetchAndStartsAgainAtOnce)

@@ -156,7 +156,7 @@ TEST(BinderList, SavedRowsOpenAgainRenumberedFromOne)
     EXPECT_EQ(read.text, (QStringList{"http://a.test/say %22hi%22.txt"}));
 }
 
-TEST(BinderList, KeepsTenOfAKindAndSkipsOtherRecords)
+TEST(BinderList, KeepsTenOfAKindAndSkipsOtherRecordsButNotAnEmptyAddress)
 {
     TempProgramFolder tmp;
     QString content;
@@ -172,7 +172,7 @@ TEST(BinderList, KeepsTenOfAKindAndSkipsOtherRecords)
     const binder::BinderList read = binder::readBinderList(file);
     ASSERT_EQ(read.audio.size(), binder::kRows);
     EXPECT_EQ(read.audio.last(), QStringLiteral("http://a.test/10.mp3"));
-    EXPECT_EQ(read.text, (QStringList{"http://a.test/1.txt", "课文/第二课.txt"}));
+    EXPECT_EQ(read.text, (QStringList{"", "http://a.test/1.txt", "课文/第二课.txt"}));
 
     EXPECT_THROW(binder::readBinderList(tmp.path(QStringLiteral("网站/none.txt"))), vb::VbError);
 }

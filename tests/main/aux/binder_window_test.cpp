@@ -19,8 +19,8 @@
 
 namespace {
 
-const QString kSampleAudio = QStringLiteral("http://127.0.0.1:8765/samples/sample.mp3");
-const QString kSampleText = QStringLiteral("http://127.0.0.1:8765/samples/sample.txt");
+const QString kSampleAudio = QStringLiteral("http://127.0.0.1:8766/录音/第一课.mp3");
+const QString kSampleText = QStringLiteral("http://127.0.0.1:8766/录音/第一课.txt");
 
 struct BinderRig : AuxWindowsRig {
     Frm_bind& w = openBinder();
@@ -166,6 +166,32 @@ TEST(BinderWindow, CopyAndPasteWorkOnlyOnAnAddressCell)
     r.w.menu_paste->trigger();
     EXPECT_EQ(r.w.Gridwave->textMatrix(3, 2), kSampleText);
     EXPECT_EQ(r.w.Gridwave->textMatrix(3, 1), QStringLiteral("3"));
+}
+
+TEST(BinderWindow, AnEmptyAddressStillTakesItsRowAndNumber)
+{
+    BinderRig r;
+    // An empty record keeps its place: the rows after it do not move up.
+    const QString file = r.tmp.writeGbk(QStringLiteral("网站/学习资源绑定器/gap.txt"),
+                                        QStringLiteral("\"<wave=>\"\r\n\"<wave=>http://a.test/2.mp3\"\r\n"
+                                                       "\"<txt=>课文/1.txt\"\r\n\"<txt=>\"\r\n"));
+    r.dialogs.answerFile(file);
+    r.w.menu_open->trigger();
+    EXPECT_EQ(BinderRig::rows(r.w.Gridwave), (QStringList{"1 ", "2 http://a.test/2.mp3"}));
+    EXPECT_EQ(BinderRig::rows(r.w.Gridtxt), (QStringList{"1 课文/1.txt", "2 "}));
+    // The empty row is the first an add fills.
+    r.add(r.w.Text_wave, r.w.Cmd_add_wave, QStringLiteral("http://a.test/1.mp3"));
+    EXPECT_EQ(BinderRig::rows(r.w.Gridwave), (QStringList{"1 http://a.test/1.mp3", "2 http://a.test/2.mp3"}));
+
+    // A paste with an empty clipboard numbers its row all the same; a delete takes the number.
+    QApplication::clipboard()->clear();
+    r.w.Gridtxt->setCol(2);
+    r.w.Gridtxt->setRow(4);
+    r.w.menu_paste_txt->trigger();
+    EXPECT_EQ(BinderRig::rows(r.w.Gridtxt), (QStringList{"1 课文/1.txt", "2 ", "4 "}));
+    r.dialogs.answerMessage(MsgResult::Yes);
+    r.w.Cmd_delete_txt->click();
+    EXPECT_EQ(BinderRig::rows(r.w.Gridtxt), (QStringList{"1 课文/1.txt", "2 "}));
 }
 
 TEST(BinderWindow, AnAudioRowPlaysInTheMainWindowInTheBinderMode)

@@ -3,6 +3,7 @@
 #include "platform/mpv/mpv_player.h"
 #include "tests/platform/mpv/player_contract.h"
 #include "tests/support/loopback/loopback_server.h"
+#include "tests/support/private_runtime.h"
 #include "tests/support/tone_wav.h"
 
 #include <QElapsedTimer>
@@ -75,7 +76,9 @@ TEST_F(MpvPlayerTest, Mp3AndOggPlayWithTheirLengths)
 {
     for (const char* name : {"tone.mp3", "tone.ogg"}) {
         const QString path = dir.filePath(QString::fromLatin1(name));
+        const PrivateRuntime runtime;
         QProcess ffmpeg;
+        runtime.applyTo(ffmpeg);
         ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=3",
                                                 "-ar", "22050", "-ac", "1", path});
         ASSERT_TRUE(ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0) << name;
