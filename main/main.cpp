@@ -6,6 +6,7 @@
 #include "platform/mpv/mpv_player.h"
 #include "platform/random.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/start_marks.h"
 #include "platform/runtime/termination_signals.h"
 #include "platform/shell/desktop_shell.h"
 #include "platform/sphinx/sphinx_recognizer.h"
@@ -44,8 +45,16 @@ int main(int argc, char** argv)
         return std::make_unique<SphinxRecognizer>(SphinxOptions::fromSettings(settings));
     };
     TovikProgram program({mpvPlayerFactory(playListFetchOver(http)),
-                          [&settings] { return std::make_unique<WebEngineBrowser>(settings.get(Setting::HomePage)); },
+                          [&settings] {
+                              auto browser = std::make_unique<WebEngineBrowser>(settings.get(Setting::HomePage));
+                              QObject::connect(browser.get(), &IBrowser::navigateComplete, browser.get(), [] { startMark("page"); });
+                              return browser;
+                          },
                           adapters});
-    QTimer::singleShot(0, &app, [&program] { program.Main(); });
+    QTimer::singleShot(0, &app, [&program] {
+        program.Main();
+        if (program.window())
+            startMarkOnFirstPaint(program.window(), "window");
+    });
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "shared/tool_main.h"
 
+#include "platform/runtime/start_marks.h"
 #include "platform/runtime/termination_signals.h"
 #include "shared/program_title.h"
 #include "shared/tool_window.h"
@@ -42,6 +43,7 @@ int ToolMain::exec(ToolWindow& window, bool announce)
         frame_.announce();
     // The end of the loop is the window's unload, whatever ended it.
     QObject::connect(&app_, &QCoreApplication::aboutToQuit, &app_, [this] { frame_.Form_Unload(); });
+    startMarkOnFirstPaint(&window, "window");
     window.show();
     return app_.exec();
 }
