@@ -3,7 +3,8 @@
 #include "platform/clock.h"
 #include "platform/curl/curl_http.h"
 #include "platform/espeak/espeak_voice_engine.h"
-#include "platform/mpv/mpv_player.h"
+#include "platform/mpv/play_list_fetch.h"
+#include "platform/mpv/player_library.h"
 #include "platform/random.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/start_marks.h"
@@ -44,10 +45,17 @@ int main(int argc, char** argv)
     adapters.makeRecognizer = [&settings] {
         return std::make_unique<SphinxRecognizer>(SphinxOptions::fromSettings(settings));
     };
-    TovikProgram program({mpvPlayerFactory(playListFetchOver(http)),
-                          [&settings] {
+    // The player's library loads once the first page is in (loading it would hold the page
+    // up), or when the player is first asked for something, and after 1.5 s at the latest.
+    PlayerLibrary players;
+    QTimer::singleShot(1500, &app, [&players] { players.load(); });
+    TovikProgram program({players.factory(playListFetchOver(http)),
+                          [&settings, &players] {
                               auto browser = std::make_unique<WebEngineBrowser>(settings.get(Setting::HomePage));
-                              QObject::connect(browser.get(), &IBrowser::navigateComplete, browser.get(), [] { startMark("page"); });
+                              QObject::connect(browser.get(), &IBrowser::navigateComplete, browser.get(), [&players] {
+                                  startMark("page");
+                                  players.load();
+                              });
                               return browser;
                           },
                           adapters});

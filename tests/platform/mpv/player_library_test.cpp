@@ -1,0 +1,74 @@
+// The player library as the programs load it from their folder: its players keep the player
+// contract through the player that took the calls before they arrived.
+#include "platform/mpv/player_library.h"
+#include "tests/platform/mpv/player_contract.h"
+#include "tests/support/tone_wav.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString programFolder() { return qEnvironmentVariable("TOVIK_PROGRAM_DIR"); }
+
+class LibraryHarness {
+public:
+    LibraryHarness()
+    {
+        EXPECT_TRUE(writeFile(clip(), toneWav(12)));
+        library.load();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return arriving().hasArrived(); }, 10000))
+            << arriving().failure().toStdString();
+    }
+
+    IPlayer& player() { return *made; }
+    ArrivingPlayer& arriving() { return static_cast<ArrivingPlayer&>(*made); }
+    QString clip() const { return dir.filePath(QStringLiteral("clip.wav")); }
+    QString missingFile() const { return dir.filePath(QStringLiteral("missing.wav")); }
+    bool waitLoaded() { return QTest::qWaitFor([this] { return made->length() > 0; }, 5000); }
+    bool waitPosition(qint64 ms) { return QTest::qWaitFor([&] { return made->position() >= ms; }, 5000); }
+    bool waitEnded() { return QTest::qWaitFor([this] { return made->playState() == kPlayStopped; }, 5000); }
+    bool waitSettled(qint64 ms)
+    {
+        return QTest::qWaitFor([&] { return qAbs(made->position() - ms) < 100 && made->playState() != kPlaySeeking; }, 5000);
+    }
+    void failLoading() {}
+    void idle() { QTest::qWait(400); }
+
+    QTemporaryDir dir;
+    PlayerLibrary library{programFolder()};
+    std::unique_ptr<IPlayer> made = library.factory({})(PlayerPanels::None, nullptr);
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Library, PlayerContract, LibraryHarness);
+
+TEST(PlayerLibrary, AnOpenMadeBeforeTheLibraryLoadsPlays)
+{
+    QTemporaryDir dir;
+    const QString clip = dir.filePath(QStringLiteral("clip.wav"));
+    ASSERT_TRUE(writeFile(clip, toneWav(3)));
+    PlayerLibrary library(programFolder());
+    std::unique_ptr<IPlayer> player = library.factory({})(PlayerPanels::None, nullptr);
+    player->setSource(clip);
+    player->play();  // no load() asked: the open itself starts the load
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player->position() >= 500; }, 10000));
+    EXPECT_EQ(player->playState(), kPlayPlaying);
+}
+
+TEST(PlayerLibrary, AMissingLibraryMakesItsPlayersUnavailableWithTheReason)
+{
+    QTemporaryDir empty;
+    PlayerLibrary library(empty.path());
+    std::unique_ptr<IPlayer> player = library.factory({})(PlayerPanels::None, nullptr);
+    ASSERT_NE(player, nullptr);
+    QString why;
+    bool arrived = false;
+    QObject context;
+    whenPlayerArrives(*player, &context, [&] { arrived = true; }, [&](const QString& reason) { why = reason; });
+    library.load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !why.isEmpty(); }, 10000));
+    EXPECT_FALSE(arrived);
+    EXPECT_TRUE(why.contains(QLatin1String("libtovik_player.so"))) << why.toStdString();
+}
+
+}  // namespace
