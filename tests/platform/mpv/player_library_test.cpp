@@ -2,6 +2,7 @@
 // contract through the player that took the calls before they arrived.
 #include "platform/mpv/player_library.h"
 #include "tests/platform/mpv/player_contract.h"
+#include "tests/platform/mpv/real_player_harness.h"
 #include "tests/support/tone_wav.h"
 
 #include <QTemporaryDir>
@@ -11,31 +12,16 @@ namespace {
 
 QString programFolder() { return qEnvironmentVariable("TOVIK_PROGRAM_DIR"); }
 
-class LibraryHarness {
+class LibraryHarness : public RealPlayerHarness {
 public:
     LibraryHarness()
     {
-        EXPECT_TRUE(writeFile(clip(), toneWav(12)));
+        played = made.get();
         library.load();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return arriving().hasArrived(); }, 10000))
-            << arriving().failure().toStdString();
+        auto& arriving = static_cast<ArrivingPlayer&>(*made);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return arriving.hasArrived(); }, 10000)) << arriving.failure().toStdString();
     }
 
-    IPlayer& player() { return *made; }
-    ArrivingPlayer& arriving() { return static_cast<ArrivingPlayer&>(*made); }
-    QString clip() const { return dir.filePath(QStringLiteral("clip.wav")); }
-    QString missingFile() const { return dir.filePath(QStringLiteral("missing.wav")); }
-    bool waitLoaded() { return QTest::qWaitFor([this] { return made->length() > 0; }, 5000); }
-    bool waitPosition(qint64 ms) { return QTest::qWaitFor([&] { return made->position() >= ms; }, 5000); }
-    bool waitEnded() { return QTest::qWaitFor([this] { return made->playState() == kPlayStopped; }, 5000); }
-    bool waitSettled(qint64 ms)
-    {
-        return QTest::qWaitFor([&] { return qAbs(made->position() - ms) < 100 && made->playState() != kPlaySeeking; }, 5000);
-    }
-    void failLoading() {}
-    void idle() { QTest::qWait(400); }
-
-    QTemporaryDir dir;
     PlayerLibrary library{programFolder()};
     std::unique_ptr<IPlayer> made = library.factory({})(PlayerPanels::None, nullptr);
 };
