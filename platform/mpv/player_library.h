@@ -1,7 +1,7 @@
 #pragma once
 // The player as a library of its own, "libtovik_player.so" beside the executables, with
-// libmpv and its codecs behind it. The programs load it on a worker thread while their
-// windows start, so that nothing of it is on the way to the first paint.
+// libmpv and its codecs behind it. The programs load it on a worker thread once their
+// windows are up, so that nothing of it is on the way to the first paint.
 
 #include "platform/mpv/arriving_player.h"
 #include "platform/mpv/mpv_player.h"
