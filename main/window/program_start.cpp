@@ -32,10 +32,10 @@ void TovikProgram::Main()
     }
     window_->show();
     // The player arrives behind the window; without it the program ends as it would have
-    // before showing it.
+    // before showing it. The window stays, hidden, so that its unload marks the end.
     whenPlayerArrives(*player_, player_.get(), [] {},
                       [this](const QString&) {
-                          window_.reset();
+                          window_->hide();
                           playerMissing();
                       });
 }
