@@ -280,6 +280,37 @@ TEST(BinderWindow, SavedListsOpenAgainWithTheRowsRenumbered)
     EXPECT_EQ(r.w.windowTitle(), QStringLiteral("学习资源绑定器     ") + file);
 }
 
+TEST(BinderWindow, RowsOutsideGbkAreSavedOpenedAgainAndExecuted)
+{
+    BinderRig r;
+    r.dialogs.answerMessage(MsgResult::Yes);
+    r.w.cmd_clea_wave->click();
+    r.dialogs.answerMessage(MsgResult::Yes);
+    r.w.cmd_clea_txt->click();
+    const QString audio = QStringLiteral("/home/françois/录音/Éditeur 한 😀.mp3");
+    const QString text = QStringLiteral("/home/françois/bin/outil.txt");
+    r.add(r.w.Text_wave, r.w.Cmd_add_wave, audio);
+    r.add(r.w.Text_txt, r.w.Cmd_add_txt, text);
+    const QString file = r.tmp.path(QStringLiteral("网站/françois.txt"));
+    r.dialogs.clear();
+    r.dialogs.answerFile(file);
+    r.w.menu_save->trigger();
+
+    r.w.menu_exit->trigger();
+    r.openBinder();
+    r.dialogs.clear();
+    r.dialogs.answerFile(file);
+    r.w.menu_open->trigger();
+    EXPECT_EQ(BinderRig::rows(r.w.Gridwave), QStringList{"1 " + audio});
+    EXPECT_EQ(BinderRig::rows(r.w.Gridtxt), QStringList{"1 " + text});
+    r.w.Gridwave->setRow(1);
+    r.w.Cmd_dowave->click();
+    EXPECT_EQ(r.player.calls, (QStringList{"setSource " + audio, "play"}));
+    r.w.Gridtxt->setRow(1);
+    r.w.Cmd_dotxt->click();
+    EXPECT_EQ(r.ui().cboAddress->currentText(), text);
+}
+
 TEST(BinderWindow, OpeningTwelveAudioRecordsKeepsTenAndTheTextRows)
 {
     BinderRig r;
