@@ -2,6 +2,7 @@
 
 #include "platform/runtime/gbk_codec.h"
 
+#include <array>
 #include <cstring>
 
 namespace textfile {
@@ -14,8 +15,35 @@ struct Utf8Scan {
 
 bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
-// Checks the bytes as UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF),
-// stopping at the first fault: a GBK text fails on its first Chinese character.
+// What a lead byte allows: the length of its sequence (0: not a lead byte) and the range
+// of the byte after it, which rules out overlong forms, surrogates and code points past
+// U+10FFFF.
+struct Lead {
+    unsigned char length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+};
+
+constexpr std::array<Lead, 256> leadTable()
+{
+    std::array<Lead, 256> t{};
+    for (int b = 0xC2; b <= 0xDF; ++b)
+        t[b].length = 2;
+    for (int b = 0xE0; b <= 0xEF; ++b)
+        t[b].length = 3;
+    for (int b = 0xF0; b <= 0xF4; ++b)
+        t[b].length = 4;
+    t[0xE0].low = 0xA0;
+    t[0xED].high = 0x9F;
+    t[0xF0].low = 0x90;
+    t[0xF4].high = 0x8F;
+    return t;
+}
+
+constexpr std::array<Lead, 256> kLeads = leadTable();
+
+// Checks the bytes as UTF-8, stopping at the first fault: a GBK text fails on its first
+// Chinese character.
 Utf8Scan scanUtf8(const unsigned char* p, qsizetype size)
 {
     Utf8Scan scan;
@@ -35,32 +63,14 @@ Utf8Scan scanUtf8(const unsigned char* p, qsizetype size)
             ++i;
             continue;
         }
-        int length = 0;
-        unsigned char low = 0x80;  // the range of the second byte
-        unsigned char high = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            low = b == 0xE0 ? 0xA0 : 0x80;
-            high = b == 0xED ? 0x9F : 0xBF;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            low = b == 0xF0 ? 0x90 : 0x80;
-            high = b == 0xF4 ? 0x8F : 0xBF;
-        } else {
+        const Lead& lead = kLeads[b];
+        if (lead.length == 0 || i + lead.length > size || p[i + 1] < lead.low || p[i + 1] > lead.high ||
+            (lead.length >= 3 && !isContinuation(p[i + 2])) || (lead.length == 4 && !isContinuation(p[i + 3]))) {
             scan.valid = false;
             return scan;
         }
-        for (int k = 1; k < length; ++k) {
-            const unsigned char c = i + k < size ? p[i + k] : 0;
-            if (k == 1 ? (c < low || c > high) : !isContinuation(c)) {
-                scan.valid = false;
-                return scan;
-            }
-        }
-        scan.longSequence = scan.longSequence || length >= 3;
-        i += length;
+        scan.longSequence = scan.longSequence || lead.length >= 3;
+        i += lead.length;
     }
     return scan;
 }

@@ -7,6 +7,8 @@
 #include "platform/runtime/text_encoding.h"
 #include "tests/fuzz/fuzz_input.h"
 
+#include <algorithm>
+
 namespace {
 
 bool hasPrivateUse(const QString& text)
@@ -31,6 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)gbk::charClass(c);
     if (!text.contains(QChar(0xFFFD)))
         FUZZ_REQUIRE(textfile::encode(text) == gbk::encode(text));
+
+    // UTF-8 is what comes back byte for byte through Qt's own decoder; the rule takes it
+    // when it holds a three- or four-byte sequence.
+    if (!bytes.startsWith("\xEF\xBB\xBF")) {
+        const bool utf8 = QString::fromUtf8(bytes).toUtf8() == bytes;
+        const bool longSequence = std::any_of(bytes.begin(), bytes.end(), [](char b) { return uchar(b) >= 0xE0; });
+        FUZZ_REQUIRE(textfile::isUtf8(bytes) == (utf8 && longSequence));
+    }
 
     for (const QString& read : {gbk::decodeExtended(bytes), textfile::decode(bytes)}) {
         if (!hasPrivateUse(read))

@@ -39,6 +39,14 @@ struct BinderRig : AuxWindowsRig {
         }
         return cells;
     }
+    // Both clear buttons, each question answered Yes.
+    void clearBothGrids()
+    {
+        dialogs.answerMessage(MsgResult::Yes);
+        w.cmd_clea_wave->click();
+        dialogs.answerMessage(MsgResult::Yes);
+        w.cmd_clea_txt->click();
+    }
     void add(QLineEdit* box, QPushButton* button, const QString& address)
     {
         box->setText(address);
@@ -235,10 +243,7 @@ TEST(BinderWindow, ATextRowGoesToTheAddressBoxAndTheBrowser)
 TEST(BinderWindow, SavedListsOpenAgainWithTheRowsRenumbered)
 {
     BinderRig r;
-    r.dialogs.answerMessage(MsgResult::Yes);
-    r.w.cmd_clea_wave->click();
-    r.dialogs.answerMessage(MsgResult::Yes);
-    r.w.cmd_clea_txt->click();
+    r.clearBothGrids();
     r.dialogs.clear();
     r.w.menu_save->trigger();
     EXPECT_EQ(r.dialogs.messages(), QStringList{QStringLiteral("没有资源文件！")});
@@ -283,10 +288,7 @@ TEST(BinderWindow, SavedListsOpenAgainWithTheRowsRenumbered)
 TEST(BinderWindow, RowsOutsideGbkAreSavedOpenedAgainAndExecuted)
 {
     BinderRig r;
-    r.dialogs.answerMessage(MsgResult::Yes);
-    r.w.cmd_clea_wave->click();
-    r.dialogs.answerMessage(MsgResult::Yes);
-    r.w.cmd_clea_txt->click();
+    r.clearBothGrids();
     const QString audio = QStringLiteral("/home/françois/录音/Éditeur 한 😀.mp3");
     const QString text = QStringLiteral("/home/françois/bin/outil.txt");
     r.add(r.w.Text_wave, r.w.Cmd_add_wave, audio);
