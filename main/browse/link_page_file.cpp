@@ -13,5 +13,6 @@ QString pageLinkFragment(const QString& address, const QString& name)
 QByteArray withPageLink(const QByteArray& page, const QString& address, const QString& name)
 {
     const QString fragment = pageLinkFragment(address, name);
-    return page + (isUtf8Text(page, QString()) ? fragment.toUtf8() : textfile::encode(fragment));
+    const bool utf8 = isUtf8Text(page, QString()) || textfile::isUtf8(page);
+    return page + (utf8 ? fragment.toUtf8() : textfile::encode(fragment));
 }

@@ -143,6 +143,9 @@ TEST(LinkPageFile, AppendsInThePagesOwnEncodingKeepingItsBytes)
     EXPECT_EQ(withPageLink(bom, QStringLiteral("http://c/"), QStringLiteral("网站")), bom + fragment);
     const QByteArray meta = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\"><p>";
     EXPECT_EQ(withPageLink(meta, QStringLiteral("http://c/"), QStringLiteral("网站")), meta + fragment);
+    // A page an editor saved in UTF-8 without saying so.
+    const QByteArray undeclared = QStringLiteral("<p>英语网站").toUtf8();
+    EXPECT_EQ(withPageLink(undeclared, QStringLiteral("http://c/"), QStringLiteral("网站")), undeclared + fragment);
 }
 
 TEST(LinkPageFile, ANameGbkLacksIsKeptInAGbkPage)
