@@ -39,6 +39,14 @@ struct BinderRig : AuxWindowsRig {
         }
         return cells;
     }
+    // Both clear buttons, each question answered Yes.
+    void clearBothGrids()
+    {
+        dialogs.answerMessage(MsgResult::Yes);
+        w.cmd_clea_wave->click();
+        dialogs.answerMessage(MsgResult::Yes);
+        w.cmd_clea_txt->click();
+    }
     void add(QLineEdit* box, QPushButton* button, const QString& address)
     {
         box->setText(address);
@@ -235,10 +243,7 @@ TEST(BinderWindow, ATextRowGoesToTheAddressBoxAndTheBrowser)
 TEST(BinderWindow, SavedListsOpenAgainWithTheRowsRenumbered)
 {
     BinderRig r;
-    r.dialogs.answerMessage(MsgResult::Yes);
-    r.w.cmd_clea_wave->click();
-    r.dialogs.answerMessage(MsgResult::Yes);
-    r.w.cmd_clea_txt->click();
+    r.clearBothGrids();
     r.dialogs.clear();
     r.w.menu_save->trigger();
     EXPECT_EQ(r.dialogs.messages(), QStringList{QStringLiteral("没有资源文件！")});
@@ -278,6 +283,34 @@ TEST(BinderWindow, SavedListsOpenAgainWithTheRowsRenumbered)
     EXPECT_EQ(BinderRig::rows(r.w.Gridwave), (QStringList{"1 http://a.test/1.mp3", "2 http://a.test/3.mp3"}));
     EXPECT_EQ(BinderRig::rows(r.w.Gridtxt), QStringList{"1 课文/第一课.txt"});
     EXPECT_EQ(r.w.windowTitle(), QStringLiteral("学习资源绑定器     ") + file);
+}
+
+TEST(BinderWindow, RowsOutsideGbkAreSavedOpenedAgainAndExecuted)
+{
+    BinderRig r;
+    r.clearBothGrids();
+    const QString audio = QStringLiteral("/home/françois/录音/Éditeur 한 😀.mp3");
+    const QString text = QStringLiteral("/home/françois/bin/outil.txt");
+    r.add(r.w.Text_wave, r.w.Cmd_add_wave, audio);
+    r.add(r.w.Text_txt, r.w.Cmd_add_txt, text);
+    const QString file = r.tmp.path(QStringLiteral("网站/françois.txt"));
+    r.dialogs.clear();
+    r.dialogs.answerFile(file);
+    r.w.menu_save->trigger();
+
+    r.w.menu_exit->trigger();
+    r.openBinder();
+    r.dialogs.clear();
+    r.dialogs.answerFile(file);
+    r.w.menu_open->trigger();
+    EXPECT_EQ(BinderRig::rows(r.w.Gridwave), QStringList{"1 " + audio});
+    EXPECT_EQ(BinderRig::rows(r.w.Gridtxt), QStringList{"1 " + text});
+    r.w.Gridwave->setRow(1);
+    r.w.Cmd_dowave->click();
+    EXPECT_EQ(r.player.calls, (QStringList{"setSource " + audio, "play"}));
+    r.w.Gridtxt->setRow(1);
+    r.w.Cmd_dotxt->click();
+    EXPECT_EQ(r.ui().cboAddress->currentText(), text);
 }
 
 TEST(BinderWindow, OpeningTwelveAudioRecordsKeepsTenAndTheTextRows)
