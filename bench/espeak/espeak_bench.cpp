@@ -1,16 +1,21 @@
 // Speech latency and speed: from a speak call to the first sample handed to the output,
 // and synthesis time per second of speech (real-time factor), each for a voice of the
-// engine and for the bare espeak-ng call on the same text. And the memory a voice takes
+// engine and for the bare espeak-ng call on the same text. The first sound on the sound
+// device: while its stream runs (speech a moment ago) and after the idle output suspended
+// it (needs a sound server; start one with a null sink on a headless machine). And the memory a voice takes
 // while it speaks a short sentence or a 30,000-character line with no full stop, and
 // what is left of it after a purge.
 //
 // The bare benchmarks run first: the library is global and no engine may run meanwhile.
+#include "platform/espeak/audio_pump.h"
+#include "platform/espeak/device_audio_output.h"
 #include "platform/espeak/espeak_synthesizer.h"
 #include "platform/espeak/espeak_voice_engine.h"
 #include "platform/espeak/null_audio_output.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMediaDevices>
 #include <benchmark/benchmark.h>
 #include <espeak-ng/speak_lib.h>
 
@@ -207,6 +212,79 @@ void processEventsFor(std::chrono::milliseconds span)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
+
+// The sound device, noting its first write and its suspensions.
+class WatchedDevice : public DeviceAudioOutput {
+public:
+    WatchedDevice(const QAudioDevice& device, std::atomic<int>* suspensions)
+        : DeviceAudioOutput(device), suspensions_(suspensions)
+    {
+    }
+    void write(const char* data, qint64 bytes) override
+    {
+        qint64 none = 0;
+        firstWriteNs.compare_exchange_strong(none, Clock::now().time_since_epoch().count());
+        DeviceAudioOutput::write(data, bytes);
+    }
+    void suspend() override
+    {
+        DeviceAudioOutput::suspend();
+        ++*suspensions_;
+    }
+
+private:
+    std::atomic<int>* suspensions_;
+};
+
+std::atomic<int> suspensions{0};
+
+// Speaks the sentence and times the first write to the device; the sentence plays to its
+// end, so that the next one finds the stream running and empty.
+double firstSoundSeconds(IVoice& voice)
+{
+    firstWriteNs = 0;
+    const Clock::time_point start = Clock::now();
+    voice.speak(QString::fromUtf8(kSentence));
+    while (firstWriteNs == 0)
+        std::this_thread::yield();
+    const Clock::time_point first{Clock::duration(firstWriteNs.load())};
+    waitUntilDone(voice);
+    return std::chrono::duration<double>(first - start).count();
+}
+
+void deviceFirstSound(benchmark::State& state, bool afterSuspension)
+{
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+        state.SkipWithError("no sound device");
+        return;
+    }
+    EspeakEngineOptions options;
+    options.makeOutput = [device] { return std::make_unique<WatchedDevice>(device, &suspensions); };
+    EspeakVoiceEngine engine(options);
+    auto voice = engine.createVoice();
+    chooseVoice(*voice);
+    firstSoundSeconds(*voice);  // the stream is open and has played
+    for (auto _ : state) {
+        if (afterSuspension) {
+            const int before = suspensions;
+            const Clock::time_point limit =
+                Clock::now() + std::chrono::milliseconds(AudioPump::kIdleBeforeSuspendMs + 2000);
+            while (suspensions == before && Clock::now() < limit)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (suspensions == before) {
+                state.SkipWithError("the idle output was not suspended");
+                return;
+            }
+        }
+        state.SetIterationTime(firstSoundSeconds(*voice));
+    }
+}
+
+void BM_DeviceFirstSoundWhileRunning(benchmark::State& state) { deviceFirstSound(state, false); }
+void BM_DeviceFirstSoundAfterSuspension(benchmark::State& state) { deviceFirstSound(state, true); }
+BENCHMARK(BM_DeviceFirstSoundWhileRunning)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(8);
+BENCHMARK(BM_DeviceFirstSoundAfterSuspension)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(5);
 
 // Speaks in real time for five seconds (the line alone is 25 minutes of speech), then purges.
 void BM_VoiceMemory(benchmark::State& state)

@@ -51,6 +51,9 @@ public:
         r_.pcm.append(data, bytes);
     }
     qint64 bufferedBytes() override { return 0; }
+    // No stream to stop: silence between texts is not recorded either way.
+    void suspend() override {}
+    void resume() override {}
 
 private:
     Recording& r_;

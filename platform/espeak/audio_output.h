@@ -14,4 +14,9 @@ public:
     virtual void write(const char* data, qint64 bytes) = 0;
     // Bytes written but not yet played.
     virtual qint64 bufferedBytes() = 0;
+    // The stream to the device stops while there is nothing to say, so that an idle voice
+    // costs no wake-ups, and starts again before the next write. Nothing is written
+    // while suspended.
+    virtual void suspend() = 0;
+    virtual void resume() = 0;
 };

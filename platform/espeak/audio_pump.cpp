@@ -4,12 +4,15 @@
 
 #include <QTimer>
 
-AudioPump::AudioPump(OutputFactory makeOutput)
-    : makeOutput_(std::move(makeOutput)), timer_(new QTimer(this))
+AudioPump::AudioPump(OutputFactory makeOutput, int idleBeforeSuspendMs)
+    : makeOutput_(std::move(makeOutput)), timer_(new QTimer(this)), idle_(new QTimer(this))
 {
     timer_->setInterval(10);
     timer_->setTimerType(Qt::PreciseTimer);
     connect(timer_, &QTimer::timeout, this, &AudioPump::tick);
+    idle_->setSingleShot(true);
+    idle_->setInterval(idleBeforeSuspendMs);
+    connect(idle_, &QTimer::timeout, this, &AudioPump::suspendOutput);
 }
 
 AudioPump::~AudioPump() = default;
@@ -29,6 +32,11 @@ void AudioPump::wake()
 {
     if (!queue_ || !output_)
         return;
+    idle_->stop();
+    if (suspended_) {
+        output_->resume();
+        suspended_ = false;
+    }
     if (!timer_->isActive())
         timer_->start();
     tick();  // at once: new speech should not wait for the next tick
@@ -36,13 +44,23 @@ void AudioPump::wake()
 
 void AudioPump::tick()
 {
-    if (!queue_->play(*output_))
+    if (!queue_->play(*output_)) {
         timer_->stop();
+        if (!suspended_)
+            idle_->start();
+    }
+}
+
+void AudioPump::suspendOutput()
+{
+    output_->suspend();
+    suspended_ = true;
 }
 
 void AudioPump::shutdown()
 {
     timer_->stop();
+    idle_->stop();
     queue_.reset();
     output_.reset();
 }

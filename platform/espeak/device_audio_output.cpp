@@ -69,3 +69,19 @@ qint64 DeviceAudioOutput::bufferedBytes()
         return fallback_->bufferedBytes();
     return std::max<qint64>(0, sink_->bufferSize() - sink_->bytesFree());
 }
+
+void DeviceAudioOutput::suspend()
+{
+    if (fallback_)
+        fallback_->suspend();
+    else
+        sink_->suspend();
+}
+
+void DeviceAudioOutput::resume()
+{
+    if (fallback_)
+        fallback_->resume();
+    else
+        sink_->resume();
+}

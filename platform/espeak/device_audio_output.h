@@ -1,7 +1,8 @@
 #pragma once
 // The sound device, through a QAudioSink in push mode. The format is fixed when the output
 // is made (48 kHz 16-bit stereo, or the device's own where it refuses that), so a voice's
-// format change never reopens the device. When the device fails, speech goes on in real
+// format change never reopens the device. While suspended the stream is corked: the sound
+// server neither asks for data nor plays. When the device fails, speech goes on in real
 // time without sound, so that running state and events still behave.
 
 #include "platform/espeak/audio_output.h"
@@ -23,6 +24,8 @@ public:
     qint64 writableBytes() override;
     void write(const char* data, qint64 bytes) override;
     qint64 bufferedBytes() override;
+    void suspend() override;
+    void resume() override;
 
 private:
     bool failed();

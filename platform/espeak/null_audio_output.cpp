@@ -16,13 +16,16 @@ NullAudioOutput::NullAudioOutput(const PcmFormat& format, double speed)
 void NullAudioOutput::drain()
 {
     const qint64 now = clock_.nsecsElapsed();
-    buffered_ = std::max(0.0, buffered_ - double(now - lastNs_) / 1e6 * bytesPerMs_);
+    if (!suspended_)
+        buffered_ = std::max(0.0, buffered_ - double(now - lastNs_) / 1e6 * bytesPerMs_);
     lastNs_ = now;
 }
 
 qint64 NullAudioOutput::writableBytes()
 {
     drain();
+    if (suspended_)
+        return 0;
     const qint64 free = capacity_ - qint64(std::ceil(buffered_));
     return std::max<qint64>(0, free - free % format_.bytesPerFrame());
 }
@@ -30,11 +33,24 @@ qint64 NullAudioOutput::writableBytes()
 void NullAudioOutput::write(const char*, qint64 bytes)
 {
     drain();
-    buffered_ += double(bytes);
+    if (!suspended_)  // a stopped stream drops what it is given
+        buffered_ += double(bytes);
 }
 
 qint64 NullAudioOutput::bufferedBytes()
 {
     drain();
     return qint64(std::ceil(buffered_));
+}
+
+void NullAudioOutput::suspend()
+{
+    drain();
+    suspended_ = true;
+}
+
+void NullAudioOutput::resume()
+{
+    drain();
+    suspended_ = false;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // An output without a device: its buffer drains in real time, or `speed` times faster, so
 // that speech takes as long (or as little) as it would on a device. Where no audio device
-// exists (a headless machine), voices play into this.
+// exists (a headless machine), voices play into this. Suspended, it takes nothing and its
+// buffer holds still, as a device's stopped stream does.
 
 #include "platform/espeak/audio_output.h"
 
@@ -15,6 +16,9 @@ public:
     qint64 writableBytes() override;
     void write(const char* data, qint64 bytes) override;
     qint64 bufferedBytes() override;
+    void suspend() override;
+    void resume() override;
+    bool suspended() const { return suspended_; }
 
 private:
     void drain();
@@ -25,4 +29,5 @@ private:
     double buffered_ = 0.0;
     QElapsedTimer clock_;
     qint64 lastNs_ = 0;
+    bool suspended_ = false;
 };

@@ -8,9 +8,12 @@
 #include "tests/main/main_window_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +112,54 @@ TEST(PositionBarWindow, RightOfTheLastSegmentWithThirtyParagraphs)
     t.clickAt(t.m().formWidth() - 215, 2100);
     EXPECT_EQ(t.f().para_NOW, 30);
     EXPECT_EQ(t.player.calls.last(), QStringLiteral("seek 29000"));
+}
+
+// Every paint the window does, in its client area's pixels.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(QWidget& client) : client_(client) { qApp->installEventFilter(this); }
+    ~PaintLog() override { qApp->removeEventFilter(this); }
+
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->window() == client_.window()) {
+            const QPoint at = widget == client_.window() ? -client_.pos() : widget->mapTo(&client_, QPoint());
+            painted += static_cast<QPaintEvent*>(event)->region().translated(at);
+        }
+        return false;
+    }
+
+private:
+    QWidget& client_;
+};
+
+TEST(PositionBarWindow, TheMarkerTickRepaintsOnlyTheMarkerAndTheTurningRecords)
+{
+    // Any repaint of a window that holds a browser view costs a redraw of the whole window
+    // in OpenGL; the rest of the window must at least not be painted again each second.
+    BarWindow t;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(t.w.get()));
+    QApplication::processEvents();
+    const QRect before = t.ui().Label1->geometry();
+    QRegion allowed = before;
+    for (QToolButton* disc : {t.ui().CMD_ABOUT, t.ui().CMD_ABOUT2})
+        allowed += disc->geometry();
+
+    PaintLog log(*t.ui().client);
+    t.player.pos = 15000;
+    t.w->follow().display().Timer2_Timer();
+    QApplication::processEvents();
+
+    const QRect after = t.ui().Label1->geometry();
+    ASSERT_NE(after, before);
+    allowed += after;
+    // The marker is moved by copying it; where it stood is painted again.
+    EXPECT_TRUE(log.painted.intersects(before));
+    EXPECT_EQ(log.painted - allowed, QRegion()) << "painted outside the marker and the records";
 }
 
 TEST(PositionBarWindow, WithoutSyncTimesTheMarkerMovesProportionallyAndClicksDoNothing)
