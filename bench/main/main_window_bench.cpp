@@ -4,6 +4,7 @@
 // process each time, this program started again in a child mode).
 #include "main/window/frm_netplay.h"
 #include "main/window/program_start.h"
+#include "platform/background_work.h"
 #include "platform/clock.h"
 #include "platform/curl/curl_http.h"
 #include "platform/dialogs.h"
@@ -102,7 +103,7 @@ public:
                                                return b;
                                            },
                                            MainAdapters{voices_, http_, dialogs_, shell_, clock_, random_, settings_,
-                                                        f_.folder(), f_.locks.path()}});
+                                                        background_, f_.folder(), f_.locks.path()}});
         program.Main();
         return program.window() && spinUntil([&] { return loaded && program.window()->isVisible(); });
     }
@@ -112,6 +113,7 @@ private:
     Folders f_;
     Settings settings_{f_.folder()};
     CurlHttp http_{f_.folder()};
+    ThreadWork background_;
     SilentDialogs dialogs_;
     DesktopShell shell_;
     SystemClock clock_;

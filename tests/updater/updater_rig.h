@@ -28,6 +28,8 @@ struct UpdaterRig {
         EXPECT_TRUE(window->Form_Load());
     }
 
+    // The fetch under way arrives, and the window shows it.
+    void settle() { fakes.background.finishAll(); }
     // A click on the caption cell of a row.
     void choose(int row)
     {

@@ -77,24 +77,28 @@ TEST(UpdaterWindow, ChoicesThatDownloadNothing)
     Rig r;
     r.serveList(2);
     r.u.window->menu_up_tool->trigger();
+    r.u.settle();
     ASSERT_EQ(r.u.window->tool_NUM(), 2);
     r.http.clearRequests();
 
     // Before any click the current cell is row 1, column 1: a row, but beyond no list.
     r.u.choose(3);
     r.u.window->Cmd_new->click();
+    r.u.settle();
     EXPECT_EQ(r.u.dialogs.messages(), QStringList{"请先选择一个程序"});
 
     // A current column other than 1 (no click since it moved) does nothing at all.
     r.u.window->Grid_up->setRow(1);
     r.u.window->Grid_up->setCol(3);
     r.u.window->Cmd_new_Click();
+    r.u.settle();
     EXPECT_EQ(r.u.dialogs.messages().size(), 1);
 
     // The data mode lists nothing and downloads nothing.
     r.u.window->menu_up_data_Click();
     r.u.choose(1);
     r.u.window->Cmd_new_Click();
+    r.u.settle();
     EXPECT_EQ(r.u.dialogs.messages().size(), 1);
     EXPECT_TRUE(r.http.requests().isEmpty());
 }
@@ -105,10 +109,13 @@ TEST(UpdaterWindow, TheMenusAndOptionsReachTheirServers)
     r.serveList(1);
     r.u.window->show();
     r.u.window->menu_up_exe->trigger();
+    r.u.settle();
     QTest::mouseClick(r.u.window->Option_tovik1, Qt::LeftButton);
     r.u.window->menu_up_tool->trigger();
+    r.u.settle();
     QTest::mouseClick(r.u.window->Option_tovik2, Qt::LeftButton);
     r.u.window->menu_up_tool->trigger();
+    r.u.settle();
     const QString site = r.u.settings.get(Setting::SiteHost);
     EXPECT_EQ(r.http.requestedUrls(), (QStringList{kHost + "toviktool/tovikver.txt", site + "toviktool/toviktool0.txt",
                                                     kHost + "toviktool/toviktool0.txt"}));
