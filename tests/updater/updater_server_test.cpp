@@ -1,5 +1,6 @@
 // The updater against a loopback update server with the real fetches: what it lists,
 // when it downloads, and that a failed download changes nothing.
+#include "platform/background_work.h"
 #include "platform/curl/curl_http.h"
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/update_server/update_server_fixture.h"
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -313,6 +316,34 @@ TEST(UpdaterServer, TheServerOptionsChooseWhereTheNextListingComesFrom)
     r.u.settle();
     EXPECT_EQ(r.u.window->tool_NUM(), 4);
     EXPECT_TRUE(r.server.requested(QStringLiteral("toviktool/toviktool0.txt")));
+}
+
+// A listing from a server that sends its headers and then nothing: the window goes on
+// working, and the program's end (which ends the transfers) closes the connection at once.
+TEST(UpdaterServer, AStalledListingLeavesTheWindowFreeUntilTheTransfersEnd)
+{
+    TempProgramFolder site;
+    site.writeGbk(QStringLiteral("toviktool/toviktool0.txt"), Server::defaultToolList());
+    LoopbackServer server(site.root());
+    ASSERT_TRUE(server.listen());
+    TempProgramFolder tmp;
+    CurlHttp http(tmp.folder());
+    ThreadWork background;
+    UpdaterRig u{tmp, http, server.url(QStringLiteral("_stall/")), QString(), &background};
+
+    u.window->menu_up_tool->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 1; }, 20000));
+    EXPECT_FALSE(u.window->menu_up_tool->isEnabled());
+    u.window->menu_up_exe->trigger();  // ignored while the listing runs
+    u.window->Option_tovik1->click();
+
+    http.endTransfers();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return u.window->menu_up_tool->isEnabled(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 20000));
+    EXPECT_EQ(u.window->tool_NUM(), 0);
+    EXPECT_EQ(u.cell(1, 1), QString());
+    EXPECT_TRUE(u.dialogs.calls().isEmpty());
+    EXPECT_EQ(server.requests(), QStringList{"/_stall/toviktool/toviktool0.txt"});
 }
 
 }  // namespace

@@ -122,6 +122,42 @@ TEST(UpdaterWindow, TheMenusAndOptionsReachTheirServers)
     EXPECT_EQ(r.u.window->tool_NUM(), 1);
 }
 
+TEST(UpdaterWindow, OneFetchAtATimeWhileTheWindowWaitsForIt)
+{
+    Rig r;
+    r.serveList(2);
+    UpdaterRig& u = r.u;
+
+    // A listing: its item waits; the other listing and the download are ignored meanwhile.
+    u.window->menu_up_tool->trigger();
+    EXPECT_FALSE(u.window->menu_up_tool->isEnabled());
+    EXPECT_TRUE(r.http.requests().isEmpty());
+    u.window->menu_up_exe->trigger();
+    u.choose(1);
+    u.window->Cmd_new->click();
+    EXPECT_EQ(u.fakes.background.pending(), 1);
+    u.settle();
+    EXPECT_EQ(u.row(2), (QStringList{"2", "T2", "101", "未下载", "0", "0"}));
+    EXPECT_TRUE(u.window->menu_up_tool->isEnabled());
+    EXPECT_TRUE(u.window->menu_up_exe->isEnabled());
+    EXPECT_TRUE(u.dialogs.calls().isEmpty());
+
+    // A download: "正在下载" while it runs, a second click ignored, then its end.
+    u.choose(1);
+    u.window->Cmd_new->click();
+    EXPECT_EQ(u.cell(1, 3), QStringLiteral("正在下载"));
+    EXPECT_FALSE(u.window->Cmd_new->isEnabled());
+    u.window->Cmd_new_Click();
+    u.window->menu_up_tool_Click();
+    EXPECT_EQ(u.fakes.background.pending(), 1);
+    u.settle();
+    EXPECT_EQ(u.cell(1, 3), QStringLiteral("下载失败！"));  // nothing published
+    EXPECT_TRUE(u.window->Cmd_new->isEnabled());
+    EXPECT_EQ(r.http.requestedUrls().filter(QStringLiteral("toviktool/T1")).size(), 1);
+    EXPECT_EQ(r.http.requestedUrls().filter(QStringLiteral("toviktool0.txt")).size(), 1);
+    EXPECT_TRUE(u.dialogs.calls().isEmpty());
+}
+
 TEST(UpdaterWindow, HelpOpensThePageOfTheProductSite)
 {
     Rig r;

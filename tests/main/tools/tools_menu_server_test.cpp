@@ -14,10 +14,9 @@
 #include "tests/support/update_server/update_server_fixture.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,16 +69,6 @@ TEST(ToolsMenuServer, BuildsTheMenuAndDownloadsASignedTool)
     EXPECT_TRUE(TempProgramFolder::readBytes(tmp.path(QStringLiteral("帮助/tempPAGE1.TXT"))).isEmpty());
 }
 
-// Runs the windows' events until `done` holds; false after 20 s.
-template <class Condition>
-bool eventsUntil(Condition done)
-{
-    const QDeadlineTimer deadline(20000);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
-
 TEST(ToolsMenuServer, AStalledListLeavesTheMenuWaitingUntilTheTransfersEnd)
 {
     TempProgramFolder site;
@@ -100,7 +89,7 @@ TEST(ToolsMenuServer, AStalledListLeavesTheMenuWaitingUntilTheTransfersEnd)
 
     // The load returns at once; the server holds the list's connection open meanwhile.
     tools.load_tovik_tool();
-    ASSERT_TRUE(eventsUntil([&] { return server.openConnections() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 1; }, 20000));
     EXPECT_FALSE(menu.actions()[0]->isEnabled());
     menu.actions()[0]->trigger();  // the updater cannot be chosen meanwhile
     EXPECT_TRUE(dialogs.calls().isEmpty());
@@ -108,8 +97,8 @@ TEST(ToolsMenuServer, AStalledListLeavesTheMenuWaitingUntilTheTransfersEnd)
     // The program's end ends the transfer: its connection closes and the menu is free again,
     // as it was, without a word.
     http.endTransfers();
-    ASSERT_TRUE(eventsUntil([&] { return menu.actions()[0]->isEnabled(); }));
-    EXPECT_TRUE(eventsUntil([&] { return server.openConnections() == 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu.actions()[0]->isEnabled(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 20000));
     EXPECT_EQ(menu.actions().size(), 1);
     EXPECT_TRUE(dialogs.calls().isEmpty());
     EXPECT_TRUE(shell.started.isEmpty());

@@ -1,3 +1,5 @@
+// The Tools menu on fakes: the list, the choices with their questions and downloads, the
+// fetches that wait in the background, and the menu in the main window at start and exit.
 #include "main/tools/tools_menu.h"
 #include "platform/fake/fake_background_work.h"
 #include "platform/fake/fake_dialogs.h"
@@ -6,12 +8,14 @@
 #include "platform/signature/program_signature.h"
 #include "shared/error_reporter.h"
 #include "shared/handshake.h"
+#include "tests/main/main_window_fixture.h"
 #include "tests/support/signing/test_signing.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QAction>
 #include <QMenu>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -249,6 +253,84 @@ TEST(ToolsMenu, TheUpdaterIsCheckedOnceAndRefusedWhileRunning)
     EXPECT_TRUE(g.shell.started.isEmpty());  // nothing starts a downloaded program
 }
 
+TEST(ToolsMenu, WhileAFetchRunsTheMenuWaitsAndAnotherChoiceDoesNothing)
+{
+    Fixture f;
+    f.serveList(block("Fetchora", "105", "Fetchora.exe"));
+    f.publish(QStringLiteral("Fetchora.exe"), "new program bytes");
+
+    // The list: the call returns before anything is fetched, and the menu waits for it.
+    f.tools->load_tovik_tool();
+    EXPECT_FALSE(f.tools->entries()[0]->isEnabled());
+    f.tools->menu_toviktool0_Click(0);
+    f.tools->load_tovik_tool();
+    EXPECT_EQ(f.background.pending(), 1);
+    f.background.finishAll();
+    EXPECT_EQ(f.captions(), (QStringList{"Upgrix", "Fetchora", "重新装人工具"}));
+    for (QAction* entry : f.tools->entries())
+        EXPECT_TRUE(entry->isEnabled()) << entry->text().toStdString();
+
+    // A download: asked once; choosing it again meanwhile neither asks nor fetches again.
+    f.dialogs.answerMessage(MsgResult::Yes);  // "<Fetchora.exe>并不存在！"
+    f.tools->menu_toviktool0_Click(1);
+    EXPECT_FALSE(f.tools->entries()[1]->isEnabled());
+    f.tools->menu_toviktool0_Click(1);
+    f.tools->menu_toviktool0_Click(2);  // the reload entry
+    EXPECT_EQ(f.background.pending(), 1);
+    EXPECT_EQ(f.dialogs.calls().size(), 1);
+    f.settle();
+    EXPECT_EQ(f.dialogs.messages().last(), QStringLiteral("Fetchora.exe\r\n升级成功！"));
+    EXPECT_EQ(f.http.requestedUrls().filter(QStringLiteral("toviktool0.txt")).size(), 1);
+    EXPECT_EQ(f.http.requestedUrls().filter(QStringLiteral("Fetchora.exe")).size(), 2);  // the program and its signature
+    EXPECT_TRUE(f.tools->entries()[1]->isEnabled());
+}
+
+// What arrives after the exit answer shows no box, starts nothing and leaves no copy in
+// the temporary file.
+TEST(ToolsMenu, NothingFollowsAFetchThatArrivesAfterTheExitAnswer)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Fixture&)> begin;
+    } cases[] = {
+        {"a list without tools", [](Fixture& f) { f.serveList(QStringLiteral("<html>Not Found</html>")); f.tools->load_tovik_tool(); }},
+        {"the updater's version, current",
+         [](Fixture& f) {
+             f.tmp.writeBytes(QStringLiteral("Upgrix"), "updater");
+             set_ver(f.tmp.folder().verFile("Upgrix"), 104);
+             f.http.answer(kHost + QStringLiteral("toviktool/upver.txt"), "104");
+             f.tools->menu_toviktool0_Click(0);
+         }},
+        {"the updater's version, newer",
+         [](Fixture& f) {
+             f.tmp.writeBytes(QStringLiteral("Upgrix"), "updater");
+             f.http.answer(kHost + QStringLiteral("toviktool/upver.txt"), "104");
+             f.tools->menu_toviktool0_Click(0);
+         }},
+        {"a failing download",
+         [](Fixture& f) {
+             f.serveList(block("Fetchora", "105", "Fetchora.exe"));
+             f.load();
+             f.dialogs.answerMessage(MsgResult::Yes);
+             f.tools->menu_toviktool0_Click(1);
+             f.dialogs.clear();
+         }},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        c.begin(f);
+        ASSERT_EQ(f.background.pending(), 1) << c.what;
+        const QStringList menuBefore = f.captions();
+        f.exitAnswered = true;
+        f.settle();
+        EXPECT_TRUE(f.dialogs.calls().isEmpty()) << c.what;
+        EXPECT_TRUE(f.shell.started.isEmpty()) << c.what;
+        EXPECT_EQ(f.captions(), menuBefore) << c.what;
+        EXPECT_FALSE(f.tools->up_CHECKED) << c.what;
+        EXPECT_TRUE(TempProgramFolder::readBytes(f.tmp.path(QStringLiteral("帮助/tempPAGE1.TXT"))).isEmpty()) << c.what;
+    }
+}
+
 TEST(ToolsMenu, RowcellIsStartedOrReported)
 {
     Fixture f;
@@ -258,6 +340,49 @@ TEST(ToolsMenu, RowcellIsStartedOrReported)
     f.tmp.writeBytes(QStringLiteral("Rowcell"), "viewer");
     f.tools->menu_rowcell_Click();
     EXPECT_EQ(f.shell.started, QStringList{f.tmp.path(QStringLiteral("Rowcell"))});
+}
+
+}  // namespace
+
+namespace {
+
+QStringList menuCaptions(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* a : menu->actions())
+        texts << a->text();
+    return texts;
+}
+
+// The start-up list in the main window: the load ends before it arrives, the menu is
+// built when it does, and the exit answer ends its transfer and what would follow it.
+TEST(ToolsMenuInTheWindow, TheStartListArrivesAfterTheLoad)
+{
+    MainWindowFixture t;
+    t.http.answer(t.settings.get(Setting::ToolHost) + QStringLiteral("toviktool/toviktool0.txt"),
+                  block("Fetchora", "104", "Fetchora.exe").toUtf8());
+    t.load();
+    QMenu* tools = t.ui().menus.menu_toviktool;
+    EXPECT_EQ(menuCaptions(tools), QStringList{"Upgrix"});
+    ASSERT_EQ(t.background.pending(), 1);
+    t.background.finishAll();
+    EXPECT_EQ(menuCaptions(tools), (QStringList{"Upgrix", "Fetchora", "重新装人工具"}));
+}
+
+TEST(ToolsMenuInTheWindow, TheExitAnswerEndsTheStartListAndNothingFollowsIt)
+{
+    MainWindowFixture t;
+    // A list without tools would say so in a box.
+    t.http.answer(t.settings.get(Setting::ToolHost) + QStringLiteral("toviktool/toviktool0.txt"), "<html>Not Found</html>");
+    t.load();
+    ASSERT_EQ(t.background.pending(), 1);
+    t.dialogs.clear();
+    t.dialogs.answerMessage(MsgResult::Yes);
+    t.ui().menus.menu_exit->trigger();
+    EXPECT_TRUE(t.http.transfersEnded());
+    t.background.finishAll();
+    EXPECT_EQ(t.dialogs.calls().size(), 2);  // the question and the farewell
+    EXPECT_EQ(menuCaptions(t.ui().menus.menu_toviktool), QStringList{"Upgrix"});
 }
 
 }  // namespace
