@@ -52,7 +52,6 @@ public:
     const QList<tool_REC>& tools() const { return tool_LIST; }
     bool up_CHECKED = false;
     QList<QAction*> entries() const { return entries_; }
-    bool fetching() const { return fetching_; }
 
 private:
     template <class R, class Work, class Then>

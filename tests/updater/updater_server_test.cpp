@@ -322,14 +322,11 @@ TEST(UpdaterServer, TheServerOptionsChooseWhereTheNextListingComesFrom)
 // working, and the program's end (which ends the transfers) closes the connection at once.
 TEST(UpdaterServer, AStalledListingLeavesTheWindowFreeUntilTheTransfersEnd)
 {
-    TempProgramFolder site;
-    site.writeGbk(QStringLiteral("toviktool/toviktool0.txt"), Server::defaultToolList());
-    LoopbackServer server(site.root());
-    ASSERT_TRUE(server.listen());
+    Server server;
     TempProgramFolder tmp;
     CurlHttp http(tmp.folder());
     ThreadWork background;
-    UpdaterRig u{tmp, http, server.url(QStringLiteral("_stall/")), QString(), &background};
+    UpdaterRig u{tmp, http, server.stalledHost(), QString(), &background};
 
     u.window->menu_up_tool->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 1; }, 20000));

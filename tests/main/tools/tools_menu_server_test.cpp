@@ -18,10 +18,41 @@
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
 using Server = UpdateServerFixture;
+
+// The menu on the real fetches, in a program folder holding the main program.
+struct Rig {
+    Rig(IBackgroundWork& background, const QString& toolHost, const QString& publisherKey) : toolHost(toolHost)
+    {
+        tmp.writeBytes(QStringLiteral("Tovik"), "main program");
+        settings.set(Setting::PublisherKey, publisherKey);
+        signature = std::make_unique<ProgramSignatureCheck>(http, settings);
+        tools = std::make_unique<ToolsMenu>(&menu, ToolsMenu::Services{http, background, dialogs, shell, *signature, reporter,
+                                                                       tmp.folder(), this->toolHost, [] { return false; }});
+    }
+    QStringList captions() const
+    {
+        QStringList texts;
+        for (QAction* a : menu.actions())
+            texts << a->text();
+        return texts;
+    }
+
+    TempProgramFolder tmp;
+    CurlHttp http{tmp.folder()};
+    FakeDialogs dialogs;
+    FakeShell shell;
+    Settings settings{tmp.folder()};
+    std::unique_ptr<ProgramSignatureCheck> signature;
+    const ErrorReporter reporter{dialogs, [](const QString&) {}};
+    const QString toolHost;
+    QMenu menu;
+    std::unique_ptr<ToolsMenu> tools;
+};
 
 TEST(ToolsMenuServer, BuildsTheMenuAndDownloadsASignedTool)
 {
@@ -29,79 +60,52 @@ TEST(ToolsMenuServer, BuildsTheMenuAndDownloadsASignedTool)
     // A list with a block the main program skips (its file name leaves the folder).
     server.writeToolList(Server::defaultToolList() + Server::block(QStringLiteral("Bad"), QStringLiteral("100"),
                                                                    QStringLiteral("..\\Bad.exe")));
-    TempProgramFolder tmp;
-    tmp.writeBytes(QStringLiteral("Tovik"), "main program");
-    const QString fetchora = tmp.writeBytes(QStringLiteral("Fetchora"), QByteArray(300000, 'o'));
-    set_ver(tmp.folder().verFile("Fetchora"), 104);
-
-    CurlHttp http(tmp.folder());
-    FakeDialogs dialogs;
-    FakeShell shell;
-    Settings settings(tmp.folder());
-    settings.set(Setting::PublisherKey, server.publisherKey());
-    const ProgramSignatureCheck signature(http, settings);
-    const ErrorReporter reporter(dialogs, [](const QString&) {});
-    const QString toolHost = server.host();
-    QMenu menu;
     FakeBackgroundWork background;
-    ToolsMenu tools(&menu, {http, background, dialogs, shell, signature, reporter, tmp.folder(), toolHost, [] { return false; }});
+    Rig r(background, server.host(), server.publisherKey());
+    const QString fetchora = r.tmp.writeBytes(QStringLiteral("Fetchora"), QByteArray(300000, 'o'));
+    set_ver(r.tmp.folder().verFile("Fetchora"), 104);
 
-    tools.load_tovik_tool();
+    r.tools->load_tovik_tool();
     background.finishAll();
-    QStringList captions;
-    for (QAction* a : menu.actions())
-        captions << a->text();
-    EXPECT_EQ(captions, (QStringList{"Upgrix", "Fetchora", "Classura", "Telvora", "Vistora", "重新装人工具"}));
-    ASSERT_EQ(tools.tool_NUM(), 4);
-    EXPECT_EQ(tools.tools()[0].localVersion, QStringLiteral("104"));
-    EXPECT_EQ(tools.tools()[0].installed, 1);
-    EXPECT_TRUE(dialogs.calls().isEmpty());
+    EXPECT_EQ(r.captions(), (QStringList{"Upgrix", "Fetchora", "Classura", "Telvora", "Vistora", "重新装人工具"}));
+    ASSERT_EQ(r.tools->tool_NUM(), 4);
+    EXPECT_EQ(r.tools->tools()[0].localVersion, QStringLiteral("104"));
+    EXPECT_EQ(r.tools->tools()[0].installed, 1);
+    EXPECT_TRUE(r.dialogs.calls().isEmpty());
 
-    dialogs.answerMessage(MsgResult::Yes);  // "对于程序<Fetchora.exe>" ... "要下载最新的版本么？"
-    menu.actions()[1]->trigger();
+    r.dialogs.answerMessage(MsgResult::Yes);  // "对于程序<Fetchora.exe>" ... "要下载最新的版本么？"
+    r.menu.actions()[1]->trigger();
     background.finishAll();
-    EXPECT_EQ(dialogs.messages(), (QStringList{"对于程序<Fetchora.exe>\r\nTovik网站上有更新的版本\r\n要下载最新的版本么？",
-                                               "Fetchora.exe\r\n升级成功！"}));
+    EXPECT_EQ(r.dialogs.messages(), (QStringList{"对于程序<Fetchora.exe>\r\nTovik网站上有更新的版本\r\n要下载最新的版本么？",
+                                                 "Fetchora.exe\r\n升级成功！"}));
     EXPECT_EQ(TempProgramFolder::readBytes(fetchora), Server::programBytes(QStringLiteral("Fetchora"), 105));
     EXPECT_TRUE(QFileInfo(fetchora).isExecutable());
-    EXPECT_EQ(check_ver(tmp.folder().verFile("Fetchora")), 105);
-    EXPECT_TRUE(shell.started.isEmpty());
-    EXPECT_TRUE(TempProgramFolder::readBytes(tmp.path(QStringLiteral("帮助/tempPAGE1.TXT"))).isEmpty());
+    EXPECT_EQ(check_ver(r.tmp.folder().verFile("Fetchora")), 105);
+    EXPECT_TRUE(r.shell.started.isEmpty());
+    EXPECT_TRUE(TempProgramFolder::readBytes(r.tmp.path(QStringLiteral("帮助/tempPAGE1.TXT"))).isEmpty());
 }
 
 TEST(ToolsMenuServer, AStalledListLeavesTheMenuWaitingUntilTheTransfersEnd)
 {
-    TempProgramFolder site;
-    site.writeGbk(QStringLiteral("toviktool/toviktool0.txt"), UpdateServerFixture::defaultToolList());
-    LoopbackServer server(site.root());
-    ASSERT_TRUE(server.listen());
-    TempProgramFolder tmp;
-    CurlHttp http(tmp.folder());
-    FakeDialogs dialogs;
-    FakeShell shell;
-    Settings settings(tmp.folder());
-    const ProgramSignatureCheck signature(http, settings);
-    const ErrorReporter reporter(dialogs, [](const QString&) {});
-    const QString toolHost = server.url(QStringLiteral("_stall/"));
-    QMenu menu;
+    Server server;
     ThreadWork background;
-    ToolsMenu tools(&menu, {http, background, dialogs, shell, signature, reporter, tmp.folder(), toolHost, [] { return false; }});
+    Rig r(background, server.stalledHost(), server.publisherKey());
 
     // The load returns at once; the server holds the list's connection open meanwhile.
-    tools.load_tovik_tool();
+    r.tools->load_tovik_tool();
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 1; }, 20000));
-    EXPECT_FALSE(menu.actions()[0]->isEnabled());
-    menu.actions()[0]->trigger();  // the updater cannot be chosen meanwhile
-    EXPECT_TRUE(dialogs.calls().isEmpty());
+    EXPECT_FALSE(r.menu.actions()[0]->isEnabled());
+    r.menu.actions()[0]->trigger();  // the updater cannot be chosen meanwhile
+    EXPECT_TRUE(r.dialogs.calls().isEmpty());
 
     // The program's end ends the transfer: its connection closes and the menu is free again,
     // as it was, without a word.
-    http.endTransfers();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menu.actions()[0]->isEnabled(); }, 20000));
+    r.http.endTransfers();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.menu.actions()[0]->isEnabled(); }, 20000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 20000));
-    EXPECT_EQ(menu.actions().size(), 1);
-    EXPECT_TRUE(dialogs.calls().isEmpty());
-    EXPECT_TRUE(shell.started.isEmpty());
+    EXPECT_EQ(r.captions(), QStringList{"Upgrix"});
+    EXPECT_TRUE(r.dialogs.calls().isEmpty());
+    EXPECT_TRUE(r.shell.started.isEmpty());
     EXPECT_EQ(server.requests(), QStringList{"/_stall/toviktool/toviktool0.txt"});
 }
 
