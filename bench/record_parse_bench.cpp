@@ -1,7 +1,9 @@
 // Reading a large record file (a word list of 7000 entries, repeated) as the programs
-// do: GBK decode plus field parsing, beside a bare iconv decode of the same bytes.
+// do: the text files' decoding (here GBK) plus field parsing, beside a bare iconv decode
+// of the same bytes; and the same list saved as UTF-8.
 #include "platform/runtime/gbk_codec.h"
 #include "platform/runtime/record_file.h"
+#include "platform/runtime/text_encoding.h"
 
 #include <benchmark/benchmark.h>
 #include <iconv.h>
@@ -9,7 +11,7 @@
 
 namespace {
 
-QByteArray makeWordList()
+QString wordListText()
 {
     records::RecordWriter w;
     for (int i = 0; i < 70000; ++i) {
@@ -17,20 +19,25 @@ QByteArray makeWordList()
         w.writeString(QStringLiteral("n. 单词，词语；第%1条释义, with \"quotes\"").arg(i));
         w.endRecord();
     }
-    return gbk::encode(w.text());
+    return w.text();
 }
 
 const QByteArray& wordList()
 {
-    static const QByteArray bytes = makeWordList();
+    static const QByteArray bytes = gbk::encode(wordListText());
     return bytes;
 }
 
-void BM_DecodeAndParseRecords(benchmark::State& state)
+const QByteArray& utf8WordList()
 {
-    const QByteArray& bytes = wordList();
+    static const QByteArray bytes = wordListText().toUtf8();
+    return bytes;
+}
+
+void decodeAndParse(benchmark::State& state, const QByteArray& bytes)
+{
     for (auto _ : state) {
-        records::RecordReader r(gbk::decode(bytes));
+        records::RecordReader r(textfile::decode(bytes));
         qsizetype chars = 0;
         while (!r.atEnd()) {
             chars += r.readString().size();
@@ -40,7 +47,12 @@ void BM_DecodeAndParseRecords(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
+
+void BM_DecodeAndParseRecords(benchmark::State& state) { decodeAndParse(state, wordList()); }
 BENCHMARK(BM_DecodeAndParseRecords)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeAndParseUtf8Records(benchmark::State& state) { decodeAndParse(state, utf8WordList()); }
+BENCHMARK(BM_DecodeAndParseUtf8Records)->Unit(benchmark::kMillisecond);
 
 void BM_GbkDecodeOnly(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 #include "classroom/frm_wave.h"
 #include "platform/mpv/mpv_player.h"
+#include "platform/mpv/play_list_fetch.h"
 #include "platform/runtime/settings.h"
 #include "platform/webengine/webengine_browser.h"
 #include "platform/webengine/webengine_setup.h"

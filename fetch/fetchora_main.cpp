@@ -1,5 +1,6 @@
 #include "fetch/frm_down.h"
 #include "platform/mpv/mpv_player.h"
+#include "platform/mpv/play_list_fetch.h"
 #include "platform/runtime/settings.h"
 #include "platform/webengine/webengine_browser.h"
 #include "platform/webengine/webengine_setup.h"

@@ -4,9 +4,11 @@
 #include "platform/clock.h"
 #include "platform/curl/curl_http.h"
 #include "platform/espeak/espeak_voice_engine.h"
-#include "platform/mpv/mpv_player.h"
+#include "platform/mpv/play_list_fetch.h"
+#include "platform/mpv/player_library.h"
 #include "platform/random.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/start_marks.h"
 #include "platform/runtime/termination_signals.h"
 #include "platform/shell/desktop_shell.h"
 #include "platform/sphinx/sphinx_recognizer.h"
@@ -46,12 +48,27 @@ int main(int argc, char** argv)
     adapters.makeRecognizer = [&settings] {
         return std::make_unique<SphinxRecognizer>(SphinxOptions::fromSettings(settings));
     };
-    TovikProgram program({mpvPlayerFactory(playListFetchOver(http)),
-                          [&settings] { return std::make_unique<WebEngineBrowser>(settings.get(Setting::HomePage)); },
+    // The player's library loads once the first page is in (loading it would hold the page
+    // up), or when the player is first asked for something, and after 1.5 s at the latest.
+    PlayerLibrary players;
+    QTimer::singleShot(1500, &app, [&players] { players.load(); });
+    TovikProgram program({players.factory(playListFetchOver(http)),
+                          [&settings, &players] {
+                              auto browser = std::make_unique<WebEngineBrowser>(settings.get(Setting::HomePage));
+                              QObject::connect(browser.get(), &IBrowser::navigateComplete, browser.get(), [&players] {
+                                  startMark("page");
+                                  players.load();
+                              });
+                              return browser;
+                          },
                           adapters});
     // The transfers still running end with the loop, so that no worker keeps the process
     // (and its lock) alive.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&http] { http.endTransfers(); });
-    QTimer::singleShot(0, &app, [&program] { program.Main(); });
+    QTimer::singleShot(0, &app, [&program] {
+        program.Main();
+        if (program.window())
+            startMarkOnFirstPaint(program.window(), "window");
+    });
     return app.exec();
 }

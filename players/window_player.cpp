@@ -1,16 +1,39 @@
 #include "players/window_player.h"
 
 #include "platform/dialogs.h"
+#include "platform/mpv/arriving_player.h"
 #include "platform/player.h"
 #include "platform/runtime/vb_error.h"
+#include "shared/error_reporter.h"
+
+namespace {
+
+vb::VbError noPlayer(const QString& why) { return vb::VbError(429, vb::errorDescription(429) + QStringLiteral("：") + why); }
+
+}  // namespace
 
 std::unique_ptr<IPlayer> makeWindowPlayer(const ToolAdapters& adapters, PlayerPanels panels)
 {
     QString why;
     std::unique_ptr<IPlayer> player = adapters.makePlayer ? adapters.makePlayer(panels, &why) : nullptr;
     if (!player)
-        throw vb::VbError(429, vb::errorDescription(429) + QStringLiteral("：") + why);
+        throw noPlayer(why);
     return player;
+}
+
+PlayerFactory endingWithoutPlayer(PlayerFactory factory, IDialogs& dialogs, std::function<void()> end)
+{
+    auto first = std::make_shared<bool>(true);
+    return [factory = std::move(factory), &dialogs, end = std::move(end), first](PlayerPanels panels, QString* why) {
+        std::unique_ptr<IPlayer> player = factory(panels, why);
+        if (player && std::exchange(*first, false)) {
+            whenPlayerArrives(*player, player.get(), [] {}, [&dialogs, end](const QString& reason) {
+                ErrorReporter(dialogs, {}).report(1, noPlayer(reason), QString());
+                end();
+            });
+        }
+        return player;
+    };
 }
 
 void playChannel(IPlayer& player, const QString& address, const QString& name, IDialogs& dialogs)

@@ -34,7 +34,7 @@ QString net_getFILEname_short(const QString& path);
 QString net_getFILEname_head(const QString& path);
 
 // The existing file named like `path` with `extension` (".txt", ".rtf") in its place,
-// found ignoring the case of the file name as the original file system did: an exact
+// found ignoring the case of the file name, as the lessons expect: an exact
 // match wins, else the first in name order. Empty when there is none. Error 5 as
 // net_getFILEname_head.
 QString findSameNameFile(const QString& path, const QString& extension);

@@ -1,8 +1,8 @@
 #include "shared/net_list.h"
 
 #include "platform/runtime/file_queries.h"
-#include "platform/runtime/gbk_codec.h"
 #include "platform/runtime/record_file.h"
+#include "platform/runtime/text_encoding.h"
 #include "platform/runtime/text_file.h"
 #include "platform/runtime/vb_error.h"
 
@@ -55,7 +55,7 @@ QByteArray fileBytes(const QStringList& entries)
     QString text;
     for (const QString& entry : entries)
         text += record(entry) + QStringLiteral("\r\n");
-    return gbk::encode(text);
+    return textfile::encode(text);
 }
 
 void writeFile(const QString& path, const QStringList& entries) { textfile::writeBytes(path, fileBytes(entries)); }

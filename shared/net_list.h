@@ -1,5 +1,6 @@
 #pragma once
-// Net lists: files of list entries, one quoted record a line, in the system code page.
+// Net lists: files of list entries, one quoted record a line, decoded and encoded
+// as every text file of the learner is (platform/runtime/text_encoding.h).
 // The main window's list panel, the resource browser's report and the TV player read and
 // write them.
 
@@ -20,14 +21,14 @@ struct Entries {
 // The entries of a net list's text: records shorter than 5 characters are passed over and
 // do not count; reading stops once `limit` entries are taken.
 Entries readText(const QString& text, int limit);
-// The same from a file (GBK, or UTF-8 behind a byte order mark); error 53 when it does not
+// The same from a file; error 53 when it does not
 // exist, the file's own error when it cannot be read.
 Entries readFile(const QString& path, int limit);
 
 // An entry as its record is written: between double quotes, a double quote in its address
 // written "%22" and one in its title "＂", so that the record reads back whole.
 QString record(const QString& entry);
-// A whole list's bytes: each entry's record and CR LF, in GBK.
+// A whole list's bytes: each entry's record and CR LF, encoded as text files are.
 QByteArray fileBytes(const QStringList& entries);
 // Replaces the file with the entries (through a safe save: a failed write leaves the old
 // file whole).

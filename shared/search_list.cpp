@@ -1,8 +1,8 @@
 #include "shared/search_list.h"
 
 #include "platform/runtime/file_queries.h"
-#include "platform/runtime/gbk_codec.h"
 #include "platform/runtime/record_file.h"
+#include "platform/runtime/text_encoding.h"
 #include "platform/runtime/text_file.h"
 #include "platform/runtime/vb_error.h"
 
@@ -57,7 +57,7 @@ QByteArray fileBytes(const QStringList& entries)
         writer.writeString(entry);
         writer.endRecord();
     }
-    return gbk::encode(writer.text());
+    return textfile::encode(writer.text());
 }
 
 void writeFile(const QString& path, const QStringList& entries) { textfile::writeBytes(path, fileBytes(entries)); }

@@ -1,6 +1,6 @@
 #pragma once
 // Search lists: the keyword, singer and song lists of the song box, one quoted record a
-// line in the system code page. Tovik's song box loads all three; Fetchora reads and
+// line, encoded as text files are. Tovik's song box loads all three; Fetchora reads and
 // writes the keyword list.
 
 #include <QByteArray>
@@ -31,11 +31,11 @@ struct Entries {
 // The entries of a list's text, at most kLimit; records shorter than the kind's minimum
 // are passed over and do not count.
 Entries readText(const QString& text, int minimumLength);
-// The same from a file (GBK, or UTF-8 behind a byte order mark); error 53 when it does not
+// The same from a file; error 53 when it does not
 // exist, the file's own error when it cannot be read.
 Entries readFile(const QString& path, int minimumLength);
 
-// A list's bytes: each entry quoted (a double quote in it written "＂") with CR LF, in GBK.
+// A list's bytes: each entry quoted (a double quote in it written "＂") with CR LF, encoded as text files are.
 QByteArray fileBytes(const QStringList& entries);
 // Replaces the file with the entries, through a safe save.
 void writeFile(const QString& path, const QStringList& entries);

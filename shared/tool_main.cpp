@@ -1,5 +1,6 @@
 #include "shared/tool_main.h"
 
+#include "platform/runtime/start_marks.h"
 #include "platform/runtime/termination_signals.h"
 #include "shared/program_title.h"
 #include "shared/tool_window.h"
@@ -46,6 +47,7 @@ int ToolMain::exec(ToolWindow& window, bool announce)
         http_.endTransfers();
         frame_.Form_Unload();
     });
+    startMarkOnFirstPaint(&window, "window");
     window.show();
     return app_.exec();
 }

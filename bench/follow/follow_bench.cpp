@@ -1,6 +1,7 @@
 // One tick of the 300 ms follow-along engine over a 30-paragraph lesson in the main
 // window: the whole clip with the text box following the paragraph, and paragraph repeat
-// with the sentence shown in the label; the position moves on by 300 ms every tick.
+// with the sentence shown in the label; the position moves on by 300 ms every tick. Also
+// a long lesson's sync marks rewritten as vorezu point marks in the text box.
 #include "bench/support/lesson_dialogs.h"
 #include "main/follow/follow_along.h"
 #include "main/window/frm_netplay.h"
@@ -15,6 +16,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/text_file.h"
 #include "platform/widgets/rich_text_box.h"
+#include "platform/widgets/rtf_writer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,8 +66,8 @@ struct Window {
         for (int k = 1; k <= 28; ++k)
             text += QStringLiteral("<同步点===%1>").arg((k - 1) * kParagraphMs) + paragraphText(k);
         textfile::writeText(folder.path(QStringLiteral("录音/lesson.txt")), text);
-        w = std::make_unique<Frm_netplay>(MainAdapters{voices, http, dialogs, shell, clock, random, *settings, background, folder,
-                                                       locks.path(), [] { return QSize(1024, 768); }},
+        w = std::make_unique<Frm_netplay>(MainAdapters{voices, http, dialogs, shell, clock, random, *settings, background,
+                                                       folder, locks.path(), [] { return QRect(0, 0, 1024, 768); }},
                                           player, browser);
         w->Form_Load();
         w->controls().menus.menu_open->trigger();
@@ -132,5 +134,43 @@ void BM_TickParagraphRepeatWithSentences(benchmark::State& state)
     state.counters["paragraph"] = f.para_NOW;
 }
 BENCHMARK(BM_TickParagraphRepeatWithSentences)->Unit(benchmark::kMicrosecond);
+
+// 600 paragraphs, each a mark and a line of text: about 32,000 characters.
+QString longLessonRtf()
+{
+    RtfDocument lesson;
+    for (int k = 0; k < 600; ++k)
+        lesson.append(QStringLiteral("<同步点===%1>Paragraph %2 is read slowly. 慢慢读。\n").arg(k * 5000).arg(k),
+                      RtfCharFormat{});
+    return rtf::write(lesson);
+}
+
+// "<Tovik>标记转化为<vorezu>标记", as opening a lesson the vorezu way also does: each
+// mark selected and replaced where it stands in the text box.
+void BM_RewriteMarksOfALongLessonInTheBox(benchmark::State& state)
+{
+    Window win;
+    RichTextBox& box = *win.w->controls().rtfTEXT;
+    const QString data = longLessonRtf();
+    for (auto _ : state) {
+        state.PauseTiming();
+        box.setTextRTF(data);
+        state.ResumeTiming();
+        win.w->follow().vorezu().tovikMARK2vorezu();
+    }
+    if (box.text().contains(QStringLiteral("<同步点===")))
+        state.SkipWithError("the marks were not rewritten");
+}
+BENCHMARK(BM_RewriteMarksOfALongLessonInTheBox)->Unit(benchmark::kMillisecond);
+
+// The bare text box loading the same lesson.
+void BM_TheSameLessonLoadedIntoATextBox(benchmark::State& state)
+{
+    RichTextBox box;
+    const QString data = longLessonRtf();
+    for (auto _ : state)
+        box.setTextRTF(data);
+}
+BENCHMARK(BM_TheSameLessonLoadedIntoATextBox)->Unit(benchmark::kMillisecond);
 
 }  // namespace

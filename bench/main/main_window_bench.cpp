@@ -1,7 +1,7 @@
-// What a learner waits for when Tovik starts: from the start to the main window shown with
-// its home page loaded, beside a bare window holding a browser view that loads the same
-// page. Measured warm (in this process, the engine already running) and cold (a new
-// process each time, this program started again in a child mode).
+// What a learner waits for when Tovik's window is made again in a running process: from the
+// start to the main window shown with its home page loaded, beside a bare window holding a
+// browser view that loads the same page, the engine already running. The cold start, each
+// in a process of its own, is start_bench's (bench/startup).
 #include "main/window/frm_netplay.h"
 #include "main/window/program_start.h"
 #include "platform/background_work.h"
@@ -19,15 +19,12 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 #include <benchmark/benchmark.h>
 #include <clocale>
-#include <cstdio>
 
 namespace {
 
@@ -136,7 +133,6 @@ bool bareStart(const QString& page)
 }
 
 EspeakVoiceEngine* g_voices = nullptr;
-QString g_self;
 
 void BM_TovikWindowWithHomePage(benchmark::State& state)
 {
@@ -158,28 +154,6 @@ void BM_BareViewWithTheSamePage(benchmark::State& state)
 }
 BENCHMARK(BM_BareViewWithTheSamePage)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-// From the start of a new process to its "ready" line.
-void coldStart(benchmark::State& state, const char* mode)
-{
-    for (auto _ : state) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QElapsedTimer timer;
-        timer.start();
-        child.start(g_self, {QString::fromLatin1(mode)});
-        if (!child.waitForReadyRead(30000) || !child.readAll().contains("ready")) {
-            state.SkipWithError("the child did not get ready");
-            child.kill();
-        }
-        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
-        child.waitForFinished(30000);
-    }
-}
-void BM_ColdStartTovik(benchmark::State& state) { coldStart(state, "--child-tovik"); }
-void BM_ColdStartBareView(benchmark::State& state) { coldStart(state, "--child-bare"); }
-BENCHMARK(BM_ColdStartTovik)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
-BENCHMARK(BM_ColdStartBareView)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -192,24 +166,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     app.setQuitOnLastWindowClosed(false);
-    g_self = QCoreApplication::applicationFilePath();
-    const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
-    if (mode == QLatin1String("--child-tovik") || mode == QLatin1String("--child-bare")) {
-        bool ok = false;
-        if (mode == QLatin1String("--child-tovik")) {
-            // As Tovik's own start does: the voices before the window.
-            EspeakVoiceEngine voices;
-            TovikStart start(voices);
-            ok = start.run();
-        } else {
-            Folders f;
-            ok = bareStart(f.homePage());
-        }
-        std::printf(ok ? "ready\n" : "failed\n");
-        std::fflush(stdout);
-        return ok ? 0 : 1;
-    }
-
     EspeakVoiceEngine voices;
     g_voices = &voices;
     benchmark::Initialize(&argc, argv);

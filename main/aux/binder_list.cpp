@@ -12,6 +12,13 @@ const QString kAudioTag = QStringLiteral("<wave=>");
 const QString kTextTag = QStringLiteral("<txt=>");
 constexpr int kShortestAddress = 4;
 
+int checkedRow(int row)
+{
+    if (row < 1 || row > kRows)
+        vb::raise(vb::kSubscriptOutOfRange);
+    return row;
+}
+
 }  // namespace
 
 BinderColumn::Added BinderColumn::add(const QString& address, int& row)
@@ -20,7 +27,7 @@ BinderColumn::Added BinderColumn::add(const QString& address, int& row)
         return Added::TooShort;
     for (row = 1; row <= kRows; ++row) {
         if (rows_[row].isEmpty()) {
-            rows_[row] = address;
+            set(row, address);
             return Added::Added;
         }
     }
@@ -30,32 +37,33 @@ BinderColumn::Added BinderColumn::add(const QString& address, int& row)
 
 void BinderColumn::set(int row, const QString& address)
 {
-    if (row < 1 || row > kRows)
-        vb::raise(vb::kSubscriptOutOfRange);
-    rows_[row] = address;
+    rows_[checkedRow(row)] = address;
+    numbered_[row] = true;
 }
 
-void BinderColumn::erase(int row) { set(row, QString()); }
+void BinderColumn::erase(int row)
+{
+    set(row, QString());
+    numbered_[row] = false;
+}
 
 void BinderColumn::clear()
 {
     for (QString& r : rows_)
         r.clear();
+    numbered_.fill(false);
 }
 
 void BinderColumn::fill(const QStringList& addresses)
 {
     clear();
     for (int i = 0; i < addresses.size() && i < kRows; ++i)
-        rows_[i + 1] = addresses[i];
+        set(i + 1, addresses[i]);
 }
 
-const QString& BinderColumn::address(int row) const
-{
-    if (row < 1 || row > kRows)
-        vb::raise(vb::kSubscriptOutOfRange);
-    return rows_[row];
-}
+bool BinderColumn::numbered(int row) const { return numbered_[checkedRow(row)]; }
+
+const QString& BinderColumn::address(int row) const { return rows_[checkedRow(row)]; }
 
 bool BinderColumn::anyAddress() const
 {
@@ -74,11 +82,11 @@ BinderList readBinderList(const QString& path)
         const QString record = reader.readString();
         if (record.startsWith(kAudioTag)) {
             const QString address = record.mid(kAudioTag.size());
-            if (list.audio.size() < kRows && !address.isEmpty())
+            if (list.audio.size() < kRows)
                 list.audio << address;
         } else if (record.startsWith(kTextTag)) {
             const QString address = record.mid(kTextTag.size());
-            if (list.text.size() < kRows && !address.isEmpty())
+            if (list.text.size() < kRows)
                 list.text << address;
         }
     }

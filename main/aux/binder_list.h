@@ -13,7 +13,9 @@ inline constexpr int kRows = 10;
 
 enum class Kind { Audio, Text };
 
-// One list's rows 1..10; a row is empty while its address is.
+// One list's rows 1..10; a row is empty while its address is. A row shows its number
+// once something was put into it, even an empty address (an empty record, an empty
+// clipboard), until it is deleted or cleared.
 class BinderColumn {
 public:
     enum class Added { Added, TooShort, Full };
@@ -28,10 +30,12 @@ public:
 
     const QString& address(int row) const;
     bool isEmpty(int row) const { return address(row).isEmpty(); }
+    bool numbered(int row) const;
     bool anyAddress() const;
 
 private:
     std::array<QString, kRows + 1> rows_;
+    std::array<bool, kRows + 1> numbered_{};
 };
 
 struct BinderList {
@@ -39,8 +43,9 @@ struct BinderList {
     QStringList text;
 };
 
-// Records with another tag (tags are compared exactly), with an empty address, and
-// beyond the tenth of their kind are skipped. Error 53 when the file is missing.
+// Records with another tag (tags are compared exactly) and beyond the tenth of their kind
+// are skipped; a record with an empty address takes its row. Error 53 when the file is
+// missing.
 BinderList readBinderList(const QString& path);
 
 // The file's text: for each row from 1 to 10 its audio record, then its text record,

@@ -132,9 +132,8 @@ void Frm_bind::closeEvent(QCloseEvent* event)
 
 void Frm_bind::showRow(Side& side, int row)
 {
-    const QString& address = side.rows.address(row);
-    side.grid->setTextMatrix(row, kNumberCol, address.isEmpty() ? QString() : QString::number(row));
-    side.grid->setTextMatrix(row, kAddressCol, address);
+    side.grid->setTextMatrix(row, kNumberCol, side.rows.numbered(row) ? QString::number(row) : QString());
+    side.grid->setTextMatrix(row, kAddressCol, side.rows.address(row));
 }
 
 void Frm_bind::showAll(Side& side)

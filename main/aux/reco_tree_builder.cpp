@@ -23,7 +23,7 @@ void RecoTreeBuilder::addRecognition(const RecoResult& result, qint32& sr_reco_c
     sr_reco_count = sr_reco_count == std::numeric_limits<qint32>::max() ? 1 : sr_reco_count + 1;
     const QString top = tree_.add(QString(), QStringLiteral("Reco") + QString::number(sr_reco_count),
                                   QStringLiteral("Recognition (") + result.phrase.text + u')');
-    sr_tree_phrase(result.phrase, result.alternates.isEmpty() ? nullptr : &result.alternates, top, false);
+    sr_tree_phrase(result.phrase, &result.alternates, top, false);
 }
 
 void RecoTreeBuilder::sr_tree_phrase(const RecoPhrase& phrase, const QList<RecoPhrase>* alternates,

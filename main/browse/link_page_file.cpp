@@ -1,7 +1,7 @@
 #include "main/browse/link_page_file.h"
 
 #include "platform/http.h"
-#include "platform/runtime/gbk_codec.h"
+#include "platform/runtime/text_encoding.h"
 #include "shared/web_text.h"
 
 QString pageLinkFragment(const QString& address, const QString& name)
@@ -13,5 +13,6 @@ QString pageLinkFragment(const QString& address, const QString& name)
 QByteArray withPageLink(const QByteArray& page, const QString& address, const QString& name)
 {
     const QString fragment = pageLinkFragment(address, name);
-    return page + (isUtf8Text(page, QString()) ? fragment.toUtf8() : gbk::encode(fragment));
+    const bool utf8 = isUtf8Text(page, QString()) || textfile::isUtf8(page);
+    return page + (utf8 ? fragment.toUtf8() : textfile::encode(fragment));
 }

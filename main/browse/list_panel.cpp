@@ -4,6 +4,7 @@
 #include "main/follow/transport.h"
 #include "main/layout/view_switch.h"
 #include "main/program/context.h"
+#include "main/program/playing_row.h"
 #include "main/program/play_mode_start.h"
 #include "main/reading/speech.h"
 #include "platform/player.h"
@@ -64,6 +65,17 @@ QStringList ListPanel::selectedEntries() const
     for (int i = 0; i < list->count(); ++i) {
         if (list->item(i)->isSelected())
             chosen << list->item(i)->text();
+    }
+    return chosen;
+}
+
+QList<int> ListPanel::rows(bool selectedOnly) const
+{
+    const QListWidget* list = m_.ui.List_file;
+    QList<int> chosen;
+    for (int i = 0; i < list->count(); ++i) {
+        if (!selectedOnly || list->item(i)->isSelected())
+            chosen << i;
     }
     return chosen;
 }
@@ -211,12 +223,13 @@ void ListPanel::playEntries(bool selectedOnly)
             return;
         }
         m_.ui.rtfTEXT->setText(QString());
-        const QStringList kept = playableEntries(selectedOnly ? selectedEntries() : entries());
+        const QStringList all = entries();
+        const QList<int> kept = playableRows(all, rows(selectedOnly));
         if (kept.isEmpty()) {
             m_.dialogs.messageBox(kNoFile);
             return;
         }
-        startPlayList(kept, 1);
+        startPlayList(all, kept, 1);
     });
 }
 
@@ -238,20 +251,22 @@ void ListPanel::menu_circle_Click()
             m_.dialogs.messageBox(kCannotPlay);
             return;
         }
-        startPlayList(playableEntries(all), place);
+        startPlayList(all, playableRows(all, rows(false)), place);
     });
 }
 
-void ListPanel::startPlayList(const QStringList& kept, int now)
+void ListPanel::startPlayList(const QStringList& all, const QList<int>& rows, int now)
 {
-    if (kept.size() > kPlayListSize)
+    if (rows.size() > kPlayListSize)
         vb::raise(vb::kSubscriptOutOfRange);
-    const QString entry = kept.at(now - 1);
+    const QString entry = all.at(rows.at(now - 1));
     const QString name = NET_GETSONGtipsNAME(entry);
     Globals& g = m_.g;
-    for (int i = 0; i < kept.size(); ++i)
-        g.song_LIST[i + 1] = kept.at(i);
-    g.song_NUM = static_cast<qint16>(kept.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        g.song_LIST[i + 1] = all.at(rows.at(i));
+        g.song_ROW[i + 1] = static_cast<qint16>(rows.at(i) + 1);
+    }
+    g.song_NUM = static_cast<qint16>(rows.size());
     g.song_NOW = static_cast<qint16>(now);
     PlayModeStart start{14, Silence::None, 3, CaptionRun::FourSpaces, name};
     start.recordFace = false;
@@ -261,6 +276,7 @@ void ListPanel::startPlayList(const QStringList& kept, int now)
     m_.player.setSource(net_getsongADDRESS(entry));
     m_.player.play();
     listPlayStarted(entry);
+    selectPlayingRow(m_);
     speech_.silence(Silence::EnglishThenChinese);
 }
 

@@ -51,7 +51,8 @@ private:
     void openList(const FileDialogRequest& request);
     void exportSelected(const QString& folder, const QString& filter, const QString& defaultName);
     void playEntries(bool selectedOnly);
-    void startPlayList(const QStringList& kept, int now);
+    // Plays the entries of `rows` (0-based rows of `all`) as the play list from place `now`.
+    void startPlayList(const QStringList& all, const QList<int>& rows, int now);
     void listPlayStarted(const QString& entry);
     void setDownloadProgress(int percent);
     void downloadEnded(const vb::VbError* error);
@@ -60,6 +61,7 @@ private:
 
     QStringList entries() const;
     QStringList selectedEntries() const;
+    QList<int> rows(bool selectedOnly) const;  // all rows, or the selected ones, in order
     QString currentEntry() const;  // "" when there is none
 
     MainContext& m_;

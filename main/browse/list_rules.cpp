@@ -9,12 +9,12 @@ bool isPlayableEntry(const QString& entry)
     return type >= 1 && type <= 99;
 }
 
-QStringList playableEntries(const QStringList& entries)
+QList<int> playableRows(const QStringList& entries, const QList<int>& rows)
 {
-    QStringList kept;
-    for (const QString& entry : entries) {
-        if (isPlayableEntry(entry))
-            kept << entry;
+    QList<int> kept;
+    for (const int row : rows) {
+        if (row >= 0 && row < entries.size() && isPlayableEntry(entries.at(row)))
+            kept << row;
     }
     return kept;
 }

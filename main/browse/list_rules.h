@@ -11,8 +11,9 @@
 // The player can play the entry: the file type code of its address is 1 to 99.
 bool isPlayableEntry(const QString& entry);
 
-// The playable entries, in list order; the play lists hold whole entries.
-QStringList playableEntries(const QStringList& entries);
+// Those of `rows` (0-based rows of `entries`) whose entries are playable, in the order
+// given: the rows a play list is made of.
+QList<int> playableRows(const QStringList& entries, const QList<int>& rows);
 
 // The 1-based place of entries[row] among the playable entries, or 0 when that entry is
 // not playable or there is no such row.

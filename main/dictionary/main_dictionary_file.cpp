@@ -1,7 +1,7 @@
 #include "main/dictionary/main_dictionary_file.h"
 
-#include "platform/runtime/gbk_codec.h"
 #include "platform/runtime/record_file.h"
+#include "platform/runtime/text_encoding.h"
 #include "platform/runtime/vb_error.h"
 #include "platform/runtime/vb_strings.h"
 
@@ -57,7 +57,7 @@ QString charsFromTo(const QString& text, qsizetype from, qsizetype to)
 // the rest of the file.
 void readMainDictionaryBytes(const QByteArray& bytes, std::vector<dic_ENTRY>& list, qint16& count)
 {
-    const QString text = gbk::decodeText(bytes);
+    const QString text = textfile::decode(bytes);
     const qsizetype length = text.size();
     const std::vector<Tag> tags = tagsOf(text);
     const qsizetype lastSlot = static_cast<qsizetype>(list.size()) - 1;

@@ -8,7 +8,7 @@
 #include <QString>
 #include <vector>
 
-// Reads the file's bytes (GBK, or UTF-8 behind a byte order mark) into slots count+1,
+// Reads the file's bytes (decoded as text files are) into slots count+1,
 // count+2, ... of `list` (slot 0 unused) until the last slot is filled; later entries are
 // passed over. A word or meaning never reaches over another tag: a meaning record with
 // no word record of its own gets an empty word. A record whose tags leave no room for

@@ -53,6 +53,20 @@ void PositionDisplay::layOutBar(qint64 length)
 
 void PositionDisplay::repaintBar(qint64 length) { paintParagraphs(length); }
 
+void PositionDisplay::windowResized()
+{
+    const MainFields& f = m_.f;
+    const qint64 length = m_.player.length();
+    const bool laidOut = (m_.g.play_mod == 10 || m_.g.play_mod == 18) && f.end_MARK && length > bar::kEndMargin;
+    if (!laidOut) {
+        paintpostion(bar::kLeft, bar::rightEnd(m_.formWidth()), 1);
+        return;
+    }
+    paintParagraphs(length);
+    if (const std::optional<qint32> left = bar::markerLeft(f, m_.player.position(), length, m_.formWidth()))
+        moveMarker(*left);
+}
+
 qint32 PositionDisplay::paintParagraphs(qint64 length)
 {
     MainFields& f = m_.f;

@@ -23,6 +23,8 @@ public:
     // The paragraphs' stretches laid out and painted again after the table was edited by
     // hand (breakpoints, A and B points); the marker and the clip end mark stay.
     void repaintBar(qint64 length);
+    // The window's width changed: the bar, its stretches and the marker follow it.
+    void windowResized();
 
     // Every second: cleans the bar outside the audio modes, moves the marker, turns the
     // about buttons' record.

@@ -41,11 +41,12 @@ QVector<Run> cutRuns(const QString& text, const QString& ends, int most, int* co
     return runs;
 }
 
-// A double quote at only one end gets its partner at the other.
+// A double quote at only one end gets its partner at the other. A lone quote is at both
+// ends and stays alone.
 QString balanceQuotes(QString s)
 {
     const bool opens = s.startsWith(u'"');
-    const bool closes = s.size() > 1 && s.endsWith(u'"');
+    const bool closes = s.endsWith(u'"');
     if (opens && !closes)
         s += u'"';
     else if (closes && !opens)

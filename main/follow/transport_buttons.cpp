@@ -9,6 +9,7 @@
 #include "main/follow/vorezu_marks.h"
 #include "main/layout/view_switch.h"
 #include "main/program/context.h"
+#include "main/program/playing_row.h"
 #include "main/reading/speech.h"
 #include "platform/player.h"
 #include "platform/voice.h"
@@ -20,7 +21,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QToolButton>
 #include <algorithm>
 
@@ -179,11 +179,5 @@ void TransportButtons::listStep(int d)
     m_.ui.text_song->setEditText(net_getsongSEARCHtxt(name));
     m_.setCaption(g.app_TITLE + QStringLiteral("    ") + name);
     m_.f.stall_TICKS = 0;
-    // The list panel follows only while it shows the same list.
-    QListWidget* panel = m_.ui.List_file;
-    const int row = g.song_NOW - 1;
-    if (row >= 0 && row < panel->count() && panel->item(row)->text() == entry) {
-        panel->clearSelection();
-        panel->item(row)->setSelected(true);
-    }
+    selectPlayingRow(m_);
 }

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScrollBar>
 
 VorezuLessons::VorezuLessons(MainContext& m, Speech& speech, ViewSwitch& view, Transport& transport,
                              PositionDisplay& display)
@@ -169,17 +170,53 @@ void VorezuLessons::net_open_para_txt_file_TOVIK2VOREZU(const QString& text, qin
     }
 }
 
+namespace {
+
+// Where text position p stands once `marks` are rewritten as point marks: the marks
+// before it move it by how much longer or shorter they became; inside a mark it goes to the
+// rewritten mark's start.
+int shiftedPosition(const QVector<vorezu::SyncMarkSpan>& marks, int p)
+{
+    qsizetype shift = 0;
+    for (const vorezu::SyncMarkSpan& mark : marks) {
+        if (p <= mark.start)
+            break;
+        if (p <= mark.end)
+            return static_cast<int>(mark.start + shift);
+        shift += vorezu::pointMark(mark.ms).size() - (mark.end - mark.start + 1);
+    }
+    return static_cast<int>(p + shift);
+}
+
+}  // namespace
+
 int VorezuLessons::rewriteMarks()
 {
+    // Each mark is selected and replaced where it stands, so the rest of the text, the
+    // undo history, the caret and the view stay as they were.
     RichTextBox* box = m_.ui.rtfTEXT;
-    const RewrittenMarks rewritten = rewriteSyncMarks(documentOf(box->textRTF()));
-    if (rewritten.count > 0)
-        box->setTextRTF(rtf::write(rewritten.document));
-    if (rewritten.error) {
-        m_.reporter.report(1, *rewritten.error, QString());
+    const vorezu::MarksToRewrite scan = vorezu::scanMarksToRewrite(box->text());
+    const int selStart = box->selStart();
+    const int selEnd = selStart + box->selLength();
+    const int view = box->verticalScrollBar()->value();
+    qsizetype shift = 0;
+    for (const vorezu::SyncMarkSpan& mark : scan.marks) {
+        const QString written = vorezu::pointMark(mark.ms);
+        const qsizetype length = mark.end - mark.start + 1;
+        box->select(static_cast<int>(mark.start + shift), static_cast<int>(length));
+        writeMark(*box, written);
+        shift += written.size() - length;
+    }
+    if (!scan.marks.isEmpty()) {
+        const int start = shiftedPosition(scan.marks, selStart);
+        box->select(start, shiftedPosition(scan.marks, selEnd) - start);
+        box->verticalScrollBar()->setValue(view);
+    }
+    if (scan.error) {
+        m_.reporter.report(1, *scan.error, QString());
         return -1;
     }
-    return rewritten.count;
+    return static_cast<int>(scan.marks.size());
 }
 
 void VorezuLessons::tovikMARK2vorezu() { rewriteMarks(); }

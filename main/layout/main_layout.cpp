@@ -14,13 +14,17 @@
 #include <QProgressBar>
 #include <QToolButton>
 
-ScreenLayout computeScreenLayout(int screenWidth, int screenHeight, const LayoutDesign& d)
+namespace {
+
+// What the smallest window keeps of the song box's width and the central view's height.
+constexpr int kLeastSongBoxWidth = 1500;
+constexpr int kLeastViewHeight = 1500;
+// cmd_111111 and the seven buttons right-aligned to its left.
+constexpr int kRightAlignedButtons = 8;
+
+// The controls for a window of l.windowWidth x l.windowHeight.
+void layOutControls(ScreenLayout& l, const LayoutDesign& d)
 {
-    ScreenLayout l;
-    l.windowHeight = screenHeight - 600;
-    l.windowWidth = screenWidth;
-    l.windowTop = 0;
-    l.windowLeft = 0;
     l.cboAddress_width = l.windowWidth - d.cboAddress_left - 150;
     l.WebIE_left = d.WebIE_left;
     l.WebIE_top = d.WebIE_top;
@@ -47,24 +51,67 @@ ScreenLayout computeScreenLayout(int screenWidth, int screenHeight, const Layout
     l.cmd_wave_left = l.cmd_web_left - d.cmd_111111_width;
     l.Cmd_searchWORD_left = l.cmd_wave_left - d.cmd_111111_width;
     l.text_song_width = l.Cmd_searchWORD_left - d.text_song_left;
+}
+
+}  // namespace
+
+ScreenLayout computeScreenLayout(int screenWidth, int screenHeight, const LayoutDesign& d)
+{
+    ScreenLayout l;
+    l.windowHeight = screenHeight - 600;
+    l.windowWidth = screenWidth;
+    l.windowTop = 0;
+    l.windowLeft = 0;
+    layOutControls(l, d);
     l.windowHeight += 200;
     return l;
 }
 
+ScreenLayout computeClientLayout(int clientWidth, int clientHeight, const LayoutDesign& d)
+{
+    ScreenLayout l;
+    l.windowWidth = clientWidth;
+    l.windowHeight = clientHeight;
+    layOutControls(l, d);
+    return l;
+}
+
+QSize minimumClientSize(const LayoutDesign& d)
+{
+    return {d.text_song_left + kRightAlignedButtons * d.cmd_111111_width + 100 + kLeastSongBoxWidth,
+            d.RealAudio1_height + d.cboAddress_height + 1200 + d.Cmd_back_height + kLeastViewHeight};
+}
+
 MainLayout::MainLayout(MainContext& m) : m_(m) {}
 
-void MainLayout::applyScreenLayout(int screenWidthPixels, int screenHeightPixels)
+void MainLayout::applyScreenLayout(int screenWidthPixels, int screenHeightPixels, QPoint origin)
 {
     const ScreenLayout l = computeScreenLayout(twips::fromPixels(screenWidthPixels), twips::fromPixels(screenHeightPixels));
-    MainControls& ui = m_.ui;
+    const QSize least = minimumClientSize();
+    m_.ui.client->setMinimumSize(twips::toPixels(least.width()), twips::toPixels(least.height()));
 
     // The layout gives the window's outer size; the frame, where the window system has
     // one, comes off the client area.
     QMainWindow& w = m_.window;
     const QSize frame = w.frameGeometry().size() - w.geometry().size();
     w.resize(twips::toPixels(l.windowWidth) - frame.width(), twips::toPixels(l.windowHeight) - frame.height());
-    w.move(twips::toPixels(l.windowLeft), twips::toPixels(l.windowTop));
+    w.move(origin + QPoint(twips::toPixels(l.windowLeft), twips::toPixels(l.windowTop)));
+    placeControls(l);
+}
 
+void MainLayout::applyClientLayout(QSize clientPixels)
+{
+    // A window system without a window manager can force the window below its minimum;
+    // the controls then keep the smallest layout and the window shows what it can of it.
+    const QSize client =
+        QSize(twips::fromPixels(clientPixels.width()), twips::fromPixels(clientPixels.height())).expandedTo(minimumClientSize());
+    placeControls(computeClientLayout(client.width(), client.height()));
+    placeBand(bandMode_);
+}
+
+void MainLayout::placeControls(const ScreenLayout& l)
+{
+    MainControls& ui = m_.ui;
     twips::setWidth(*ui.cboAddress, l.cboAddress_width);
     twips::place(*ui.WebIE, l.WebIE_left, l.WebIE_top, l.WebIE_width, l.WebIE_height);
     twips::place(*ui.rtfTEXT, l.WebIE_left, l.WebIE_top, l.WebIE_width, l.WebIE_height);
@@ -169,6 +216,31 @@ void MainLayout::placeAboutButtons()
     twips::setLeft(*ui.CMD_ABOUT, player - about2 - about);
 }
 
+void MainLayout::placeBand(int mode)
+{
+    MainControls& ui = m_.ui;
+    switch (mode) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+        twips::setWidth(*ui.RealAudio1, mode == 0 ? formWidth() - 100 : 4575);
+        placeAboutButtons();
+        if (mode != 0)
+            twips::setWidth(*ui.List_file, formWidth() - twips::geometry(*ui.RealAudio1).width);
+        break;
+    case 4:
+    case 5:
+        twips::setHeight(*ui.Label_english, 885);
+        break;
+    case 6:
+        twips::setHeight(*ui.Label_english, twips::geometry(*ui.RealAudio1).height);
+        break;
+    default:
+        break;
+    }
+}
+
 void MainLayout::net_setREAL(int mode)
 {
     MainControls& ui = m_.ui;
@@ -176,21 +248,16 @@ void MainLayout::net_setREAL(int mode)
     case 0:
     case 1:
     case 2:
-    case 3: {
+    case 3:
         ui.RealAudio1->show();
-        twips::setWidth(*ui.RealAudio1, mode == 0 ? formWidth() - 100 : 4575);
-        placeAboutButtons();
+        placeBand(mode);
         if (mode == 0) {
             ui.List_file->hide();
+        } else if (mode == 3) {
+            ui.List_file->show();
         } else {
-            const int player = twips::geometry(*ui.RealAudio1).width;
-            if (mode == 3) {
-                ui.List_file->show();
-            } else {
-                ui.List_file->hide();
-                ui.List_file->clear();
-            }
-            twips::setWidth(*ui.List_file, formWidth() - player);
+            ui.List_file->hide();
+            ui.List_file->clear();
         }
         ui.Label3->hide();
         ui.Label_english->hide();
@@ -198,7 +265,6 @@ void MainLayout::net_setREAL(int mode)
         ui.CMD_ABOUT2->show();
         ui.CMD_ABOUT->show();
         break;
-    }
     case 4:
     case 5:
     case 6:
@@ -206,13 +272,8 @@ void MainLayout::net_setREAL(int mode)
         ui.CMD_ABOUT->hide();
         ui.Label3->show();
         ui.Label_english->show();
-        if (mode == 6) {
-            twips::setHeight(*ui.Label_english, twips::geometry(*ui.RealAudio1).height);
-            ui.Label_chinese->hide();
-        } else {
-            twips::setHeight(*ui.Label_english, 885);
-            ui.Label_chinese->show();
-        }
+        placeBand(mode);
+        ui.Label_chinese->setVisible(mode != 6);
         ui.RealAudio1->hide();
         ui.List_file->hide();
         if (mode != 4) {
@@ -222,6 +283,7 @@ void MainLayout::net_setREAL(int mode)
         }
         break;
     default:
-        break;
+        return;
     }
+    bandMode_ = mode;
 }

@@ -1,10 +1,13 @@
 #pragma once
-// The main window's layout: the places computed from the screen size at load, the
-// browser/text view switch with the toolbar's two faces, and the seven band layouts.
+// The main window's layout: the places computed from the screen size at load and again
+// from the client area whenever the window's size changes, the browser/text view switch
+// with the toolbar's two faces, and the seven band layouts.
 
 #include "main/layout/view_switch.h"
 
+#include <QPoint>
 #include <QSet>
+#include <QSize>
 
 struct MainContext;
 
@@ -43,13 +46,23 @@ struct ScreenLayout {
 // The window covers the screen's width and its height less 400 twips at the top-left
 // corner; the rest follows from the design values.
 ScreenLayout computeScreenLayout(int screenWidthTwips, int screenHeightTwips, const LayoutDesign& design = {});
+// The controls for a client area of the given size: the same rules with the client's width
+// and height as the window's, the window itself left as it is.
+ScreenLayout computeClientLayout(int clientWidthTwips, int clientHeightTwips, const LayoutDesign& design = {});
+// The smallest client area (twips) in which the song box and the central view keep a
+// usable size; below it the bottom row would run into the left-hand buttons.
+QSize minimumClientSize(const LayoutDesign& design = {});
 
 class MainLayout : public ViewSwitch {
 public:
     explicit MainLayout(MainContext& m);
 
-    // Places the window and its controls for the screen (pixels).
-    void applyScreenLayout(int screenWidthPixels, int screenHeightPixels);
+    // Places the window and its controls for the screen, or the work area at `origin`
+    // (pixels).
+    void applyScreenLayout(int screenWidthPixels, int screenHeightPixels, QPoint origin = {});
+    // Places the controls for the client area the window has now (pixels), then the band
+    // for the last band layout.
+    void applyClientLayout(QSize clientPixels);
 
     void check_webTXT(int mode) override;
     // Toggles the central view, deciding by whether the browser is shown.
@@ -62,9 +75,13 @@ public:
 
 private:
     void toolbarFace(bool browser);
+    void placeControls(const ScreenLayout& l);
+    // The sizes and places a band layout gives, without what it shows, hides or empties.
+    void placeBand(int mode);
     void placeAboutButtons();
 
     MainContext& m_;
     bool textFace_ = false;  // the toolbar shows its text face
+    int bandMode_ = -1;      // the last band layout, -1 before the first
     QSet<const QToolButton*> textFaceReady_;
 };

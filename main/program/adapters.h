@@ -5,7 +5,7 @@
 
 #include "platform/runtime/program_folder.h"
 
-#include <QSize>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -42,8 +42,9 @@ struct MainAdapters {
     ProgramFolder folder;
     // Where the single-instance lock lives; empty: the user's runtime folder.
     QString lockFolder;
-    // The screen the layout is computed for, in pixels; empty: the primary screen.
-    std::function<QSize()> screenSize;
+    // The work area the window starts in, in pixels (the screen less any desktop panels);
+    // empty: the primary screen's.
+    std::function<QRect()> workArea;
     ProgramEnd end = ProgramEnd::eventLoop();
     // Makes the speech recognizer of the recognition test window, when it first opens;
     // empty: no recognizer, the window reports that it cannot start.

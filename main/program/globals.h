@@ -47,6 +47,8 @@ struct Globals {
     std::array<QString, 501> song_LIST;
     qint16 song_NUM = 0;
     qint16 song_NOW = 0;
+    // The list panel's row (1-based) each entry came from; 0 for entries from elsewhere.
+    std::array<qint16, 501> song_ROW{};
 
     // Display settings of the settings window.
     qint16 label_SIZE = 14;

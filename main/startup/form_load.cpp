@@ -57,8 +57,9 @@ bool FormLoad::Form_Load()
             return false;
         }
         p_.tray.addTrayIcon();
-        const QSize screen = p_.screenSize();
-        p_.layout.applyScreenLayout(screen.width(), screen.height());
+        // The screen less any desktop panels, so the window starts whole inside it.
+        const QRect area = p_.workArea();
+        p_.layout.applyScreenLayout(area.width(), area.height(), area.topLeft());
         buttonFaces();
         setStartValues(m_.g, m_.f);
         p_.layout.net_setREAL(0);

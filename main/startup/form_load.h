@@ -3,7 +3,7 @@
 // greeting, the single-instance refusal, the tray icon, the layout from the screen size,
 // the start values, the home page and the Tools menu, in that order.
 
-#include <QSize>
+#include <QRect>
 #include <functional>
 
 struct MainContext;
@@ -29,7 +29,7 @@ public:
         ReadingAloud& reading;
         ToolsMenu& tools;
         SingleInstance& instance;
-        std::function<QSize()> screenSize;  // pixels
+        std::function<QRect()> workArea;  // pixels
         std::function<void()> endAtOnce;
     };
 

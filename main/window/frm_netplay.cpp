@@ -35,6 +35,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -83,7 +85,7 @@ Frm_netplay::Frm_netplay(const MainAdapters& adapters, IPlayer& player, IBrowser
     aux_ = std::make_unique<AuxWindows>(m, *address_);
     formLoad_ = std::make_unique<FormLoad>(
         m, FormLoad::Subsystems{*readers_, *voice_, *layout_, *tray_, *address_, *transport_, *reading_, *tools_,
-                                *instance_, [this] { return screenSize(); }, [this] { endAtOnce(); }});
+                                *instance_, [this] { return workArea(); }, [this] { endAtOnce(); }});
 
     connectWindowCommands();
     connectAddressBar(this, ui_, browser, *address_);
@@ -95,6 +97,8 @@ Frm_netplay::Frm_netplay(const MainAdapters& adapters, IPlayer& player, IBrowser
     connectFollowAlong(this, ui_, player, *follow_);
     connectAuxWindows(this, ui_, *aux_);
     connectDictionary(this, ui_, browser, *layout_, *dictionaryWindows_);
+    // A change of the client area's size lays the window out again.
+    ui_.client->installEventFilter(this);
     // The work timers Timer1..Timer5 belong to the reading and follow-along subsystems, which
     // connect their handlers to them; Form_Load starts them once the window has loaded.
 
@@ -116,12 +120,12 @@ Frm_netplay::~Frm_netplay()
     ui_.client = nullptr;
 }
 
-QSize Frm_netplay::screenSize() const
+QRect Frm_netplay::workArea() const
 {
-    if (ctx_->screenSize)
-        return ctx_->screenSize();
+    if (ctx_->workArea)
+        return ctx_->workArea();
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->size() : QSize(1024, 768);
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
 bool Frm_netplay::Form_Load()
@@ -169,4 +173,36 @@ void Frm_netplay::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         tray_->Form_Resize();
+}
+
+void Frm_netplay::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!loaded_ || fittedToWorkArea_)
+        return;
+    fittedToWorkArea_ = true;
+    // The window system's frame is known once the window is shown; the load could only lay
+    // the window out without it. Frame and all, the window starts inside the work area.
+    const QRect area = workArea();
+    const QRect outer = frameGeometry();
+    if (area.contains(outer))
+        return;
+    const QSize frame = outer.size() - size();
+    resize(size().boundedTo(area.size() - frame));
+    move(area.topLeft());
+}
+
+bool Frm_netplay::eventFilter(QObject* watched, QEvent* event)
+{
+    // The first size the window is shown with is the one the load laid it out for; every
+    // later change (maximised, restored, the border dragged) places the controls, the band
+    // and the position bar again. A minimised window keeps its layout.
+    if (watched == ui_.client && event->type() == QEvent::Resize && loaded_ && !isMinimized()) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->oldSize().isValid() && resize->size() != resize->oldSize()) {
+            layout_->applyClientLayout(resize->size());
+            follow_->display().windowResized();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -71,11 +71,13 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void connectWindowCommands();
     void endAtOnce();
-    QSize screenSize() const;
+    QRect workArea() const;
 
     Globals g_;
     MainFields f_;
@@ -105,5 +107,6 @@ private:
     // The browser owns its view; the window only shows it.
     QPointer<QWidget> browserView_;
     bool loaded_ = false;
+    bool fittedToWorkArea_ = false;
     bool endedAtOnce_ = false;
 };

@@ -3,6 +3,7 @@
 #include "main/window/frm_netplay.h"
 #include "platform/browser.h"
 #include "platform/dialogs.h"
+#include "platform/mpv/arriving_player.h"
 #include "platform/runtime/vb_error.h"
 #include "shared/error_reporter.h"
 #include "shared/shell_open.h"
@@ -22,12 +23,21 @@ void TovikProgram::Main()
             vb::raise(429);  // the component cannot create its object
         browser_ = a_.makeBrowser();
         window_ = std::make_unique<Frm_netplay>(a_.adapters, *player_, *browser_);
-        if (window_->Form_Load())
-            window_->show();
+        if (!window_->Form_Load())
+            return;
     } catch (const std::exception&) {
         window_.reset();
         playerMissing();
+        return;
     }
+    window_->show();
+    // The player arrives behind the window; without it the program ends as it would have
+    // before showing it. The window stays, hidden, so that its unload marks the end.
+    whenPlayerArrives(*player_, player_.get(), [] {},
+                      [this](const QString&) {
+                          window_->hide();
+                          playerMissing();
+                      });
 }
 
 void TovikProgram::playerMissing()

@@ -1,6 +1,5 @@
 #include "platform/mpv/mpv_player.h"
 
-#include "platform/http.h"
 #include "platform/mpv/mpv_video_widget.h"
 #include "platform/mpv/player_address.h"
 #include "platform/mpv/player_control_panel.h"
@@ -470,15 +469,5 @@ PlayerFactory mpvPlayerFactory(PlayListFetch fetchPlayList)
         options.panels = panels;
         options.fetchPlayList = fetchPlayList;
         return MpvPlayer::create(options, why);
-    };
-}
-
-PlayListFetch playListFetchOver(IHttp& http)
-{
-    return [&http](const QString& url, const std::function<bool()>& giveUp) -> std::optional<QByteArray> {
-        FetchResult r = http.get(url, FetchKind::Text, false, giveUp);
-        if (!r.ok)
-            return std::nullopt;
-        return r.body;
     };
 }

@@ -14,7 +14,6 @@
 struct mpv_handle;
 struct mpv_event;
 class MpvVideoWidget;
-class IHttp;
 
 struct MpvPlayerOptions {
     PlayerPanels panels = PlayerPanels::None;
@@ -104,6 +103,3 @@ private:
 
 // Makes MpvPlayers with the usual audio outputs.
 PlayerFactory mpvPlayerFactory(PlayListFetch fetchPlayList);
-
-// Fetches play lists as texts with the program's fetcher (which must outlive the players).
-PlayListFetch playListFetchOver(IHttp& http);

@@ -3,7 +3,7 @@
 #include "platform/mpv/play_list.h"
 #include "platform/mpv/player_address.h"
 #include "platform/player.h"
-#include "platform/runtime/gbk_codec.h"
+#include "platform/runtime/text_encoding.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,7 +102,7 @@ ResolvedSource PlayerSourceResolver::resolvePlayList(const QString& address, int
     const bool localList = isLocalPlayerSource(address);
     const bool asx = address.endsWith(QLatin1String(".asx"), Qt::CaseInsensitive) ||
                      QUrl(address).path().endsWith(QLatin1String(".asx"), Qt::CaseInsensitive);
-    for (const QString& entry : playListEntries(gbk::decodeText(*bytes), asx)) {
+    for (const QString& entry : playListEntries(textfile::decode(*bytes), asx)) {
         const QString target = entryAddress(entry, address, localList);
         // A list from the network never opens files on this machine.
         if (!localList && isLocalPlayerSource(target))

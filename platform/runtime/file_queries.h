@@ -10,7 +10,7 @@ namespace files {
 bool fileExists(const QString& path);
 bool folderExists(const QString& path);
 
-// The file in `folder` named `name`, found as the original case-blind file system
+// The file in `folder` named `name`, found as a case-blind file system
 // would: an exact match wins, otherwise the first name in name order that equals it
 // ignoring case. Empty when there is none.
 QString findIgnoringCase(const QString& folder, const QString& name);

@@ -1,5 +1,7 @@
 #include "platform/runtime/gbk_codec.h"
 
+#include "platform/runtime/gb18030_codes.h"
+
 #include <array>
 #include <iconv.h>
 #include <memory>
@@ -76,12 +78,23 @@ const Tables& tables()
     return *t;
 }
 
-}  // namespace
+// The GBK character of the pair at src[i], 0 when there is none.
+char16_t pairAt(const Tables& t, const unsigned char* src, qsizetype i, qsizetype size)
+{
+    if (i + 1 >= size)
+        return 0;
+    const int trail = src[i + 1] - kTrailFirst;
+    return trail >= 0 && trail < kTrailCount ? t.pairs[(src[i] - kLeadFirst) * kTrailCount + trail] : 0;
+}
 
-QString decode(const QByteArray& bytes)
+bool isSingle(unsigned char b) { return b < 0x80 || b == 0x80 || b == 0xFF; }
+
+template <bool Extended>
+QString decodeBytes(const QByteArray& bytes)
 {
     const Tables& t = tables();
     QString out;
+    // A character takes at least as many bytes as UTF-16 units.
     out.resize(bytes.size());
     char16_t* dst = reinterpret_cast<char16_t*>(out.data());
     qsizetype n = 0;
@@ -89,19 +102,26 @@ QString decode(const QByteArray& bytes)
     const qsizetype size = bytes.size();
     for (qsizetype i = 0; i < size; ++i) {
         const unsigned char b = src[i];
-        if (b < 0x80 || b == 0x80 || b == 0xFF) {
+        if (isSingle(b)) {
             dst[n++] = t.singles[b];
             continue;
         }
-        if (i + 1 < size) {
-            const int trail = src[i + 1] - kTrailFirst;
-            if (trail >= 0 && trail < kTrailCount) {
-                const char16_t c = t.pairs[(b - kLeadFirst) * kTrailCount + trail];
-                if (c != 0) {
-                    dst[n++] = c;
-                    ++i;
-                    continue;
+        if (const char16_t c = pairAt(t, src, i, size)) {
+            dst[n++] = c;
+            ++i;
+            continue;
+        }
+        if constexpr (Extended) {
+            const gb18030::Decoded d = gb18030::decodeAt(src + i, size - i);
+            if (d.bytes != 0) {
+                if (d.c > 0xFFFF) {
+                    dst[n++] = QChar::highSurrogate(d.c);
+                    dst[n++] = QChar::lowSurrogate(d.c);
+                } else {
+                    dst[n++] = static_cast<char16_t>(d.c);
                 }
+                i += d.bytes - 1;
+                continue;
             }
         }
         dst[n++] = kReplacement;
@@ -110,32 +130,56 @@ QString decode(const QByteArray& bytes)
     return out;
 }
 
-QByteArray encode(const QString& text)
+void appendCode(QByteArray& out, quint16 code)
+{
+    if (code <= 0xFF) {
+        out.append(static_cast<char>(code));
+    } else {
+        out.append(static_cast<char>(code >> 8));
+        out.append(static_cast<char>(code & 0xFF));
+    }
+}
+
+template <bool Extended>
+QByteArray encodeText(const QString& text)
 {
     const Tables& t = tables();
     QByteArray out;
     out.reserve(text.size() * 2);
-    for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text[i].unicode();
         const quint16 code = t.codes[c];
-        if (code == 0 && c != 0) {
-            out.append('?');
-        } else if (code <= 0xFF) {
-            out.append(static_cast<char>(code));
-        } else {
-            out.append(static_cast<char>(code >> 8));
-            out.append(static_cast<char>(code & 0xFF));
+        if (code != 0 || c == 0) {
+            appendCode(out, code);
+            continue;
         }
+        if constexpr (Extended) {
+            char32_t codePoint = c;
+            const bool pair = QChar::isHighSurrogate(c) && i + 1 < size && text[i + 1].isLowSurrogate();
+            if (pair)
+                codePoint = QChar::surrogateToUcs4(c, text[i + 1].unicode());
+            unsigned char bytes[4];
+            if (const int length = gb18030::encode(codePoint, bytes)) {
+                out.append(reinterpret_cast<const char*>(bytes), length);
+                i += pair ? 1 : 0;
+                continue;
+            }
+        }
+        out.append('?');
     }
     return out;
 }
 
-QString decodeText(const QByteArray& bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-    return decode(bytes);
-}
+}  // namespace
+
+QString decode(const QByteArray& bytes) { return decodeBytes<false>(bytes); }
+
+QByteArray encode(const QString& text) { return encodeText<false>(text); }
+
+QString decodeExtended(const QByteArray& bytes) { return decodeBytes<true>(bytes); }
+
+QByteArray encodeExtended(const QString& text) { return encodeText<true>(text); }
 
 int charClass(QChar ch)
 {

@@ -14,9 +14,11 @@ QString decode(const QByteArray& bytes);
 // Text to bytes. A character GBK cannot hold is written as "?".
 QByteArray encode(const QString& text);
 
-// Text files: a file that starts with a UTF-8 byte order mark is UTF-8 (the mark is
-// dropped), anything else is GBK.
-QString decodeText(const QByteArray& bytes);
+// The same for text files, losing nothing: a character GBK cannot hold is written in its
+// GB18030 code, and decoding reads those codes back. Text that GBK holds gives the bytes
+// of encode(); bytes that are GBK give the text of decode().
+QString decodeExtended(const QByteArray& bytes);
+QByteArray encodeExtended(const QString& text);
 
 // The character class of one character as the program's code tests it: a single-byte
 // code 1..255 (0 for U+0000), or the two-byte code read as a negative 16-bit number.

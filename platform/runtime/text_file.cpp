@@ -1,7 +1,7 @@
 #include "platform/runtime/text_file.h"
 
 #include "platform/runtime/file_queries.h"
-#include "platform/runtime/gbk_codec.h"
+#include "platform/runtime/text_encoding.h"
 #include "platform/runtime/vb_error.h"
 
 #include <QDir>
@@ -21,7 +21,7 @@ QByteArray readBytes(const QString& path)
     return file.readAll();
 }
 
-QString readText(const QString& path) { return gbk::decodeText(readBytes(path)); }
+QString readText(const QString& path) { return decode(readBytes(path)); }
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
@@ -39,14 +39,16 @@ void writeBytes(const QString& path, const QByteArray& bytes)
         vb::raise(vb::kPathFileAccess);
 }
 
-void writeText(const QString& path, const QString& text) { writeBytes(path, gbk::encode(text)); }
+void writeText(const QString& path, const QString& text) { writeBytes(path, encode(text)); }
 
 void appendText(const QString& path, const QString& text)
 {
     if (!QFileInfo(path).absoluteDir().exists())
         vb::raise(vb::kPathNotFound);
+    QFile existing(path);
+    const bool utf8 = existing.open(QIODevice::ReadOnly) && isUtf8(existing.readAll());
+    const QByteArray bytes = utf8 ? text.toUtf8() : encode(text);
     QFile file(path);
-    const QByteArray bytes = gbk::encode(text);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size())
         vb::raise(vb::kPathFileAccess);
 }

@@ -3,6 +3,7 @@
 #include "platform/runtime/gbk_codec.h"
 #include "platform/runtime/vb_error.h"
 #include "tests/support/temp_program_folder.h"
+#include "tests/support/text_samples.h"
 #include "tests/support/vb_error_of.h"
 
 #include <QFile>
@@ -64,6 +65,29 @@ TEST(KeywordHistory, AddsOnlyNewKeywordsAtTheEnd)
     h.save();
     EXPECT_EQ(TempProgramFolder::readBytes(h.path()),
               gbk::encode(QStringLiteral("\"英语\"\r\n\"听力\"\r\n\"English\"\r\n\"english\"\r\n")));
+}
+
+TEST(KeywordHistory, EveryCharacterOfAKeywordComesBackAfterTheExit)
+{
+    TempProgramFolder tmp;
+    // The list as a UTF-8 editor left it.
+    KeywordHistory h(tmp.writeBytes(kFile, QStringLiteral("\"英语\"\r\n").toUtf8()));
+    h.load();
+    QStringList expected{QStringLiteral("英语")};
+    for (const TextSample& sample : textSamples()) {
+        EXPECT_TRUE(h.add(sample.text)) << sample.what;
+        expected << sample.text;
+    }
+    h.save();
+    KeywordHistory again(h.path());
+    again.load();
+    EXPECT_EQ(again.keys(), expected);
+
+    KeywordHistory gbkOnly(tmp.writeGbk(kFile, QString()));
+    gbkOnly.load();
+    gbkOnly.add(textSamples()[0].text);
+    gbkOnly.save();
+    EXPECT_EQ(TempProgramFolder::readBytes(gbkOnly.path()), gbk::encode(u'"' + textSamples()[0].text + QStringLiteral("\"\r\n")));
 }
 
 TEST(KeywordHistory, AMissingFileIsMadeAtTheExit)

@@ -1,6 +1,7 @@
 // Text on its way into a local page or a search address: the escaped text holds no markup
 // character and unescapes to the text; the percent-encoded text decodes (in GBK) to the
 // text, but for what GBK cannot hold.
+#include "platform/runtime/gbk_codec.h"
 #include "shared/web_text.h"
 #include "tests/fuzz/fuzz_input.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The main program's adapters as fakes, in a temporary program folder with its own lock
-// folder, a 1024 x 768 screen, and the program's waits and end recorded instead of run.
+// folder, a 1024 x 768 work area, and the program's waits and end recorded instead of run.
 
 #include "main/program/adapters.h"
 #include "platform/fake/fake_background_work.h"
@@ -50,7 +50,7 @@ struct MainFakes {
     FakeBackgroundWork background;
     Settings settings{tmp.folder()};
     ProgramEndLog ended;
-    QSize screen{1024, 768};
+    QRect workArea{0, 0, 1024, 768};
     // The recognizer the recognition window gets, made when it first opens.
     FakeRecognizer* recognizer = nullptr;
 
@@ -73,7 +73,7 @@ struct MainFakes {
                 background,
                 home.tmp.folder(),
                 home.locks.path(),
-                [this] { return screen; },
+                [this] { return workArea; },
                 ended.end(),
                 [this] {
                     auto made = std::make_unique<FakeRecognizer>();

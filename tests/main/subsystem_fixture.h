@@ -41,7 +41,7 @@ struct SubsystemFixture : MainFakes {
         g_.tool_HOST = settings.get(Setting::ToolHost);
         g_.site_HOST = settings.get(Setting::SiteHost);
         setStartValues(g_, f_);
-        layout.applyScreenLayout(screen.width(), screen.height());
+        layout.applyScreenLayout(workArea.width(), workArea.height());
     }
     ~SubsystemFixture()
     {

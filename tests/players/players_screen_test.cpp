@@ -5,6 +5,7 @@
 #include "players/frm_shaper.h"
 #include "players/frm_vedio.h"
 #include "tests/players/players_rig.h"
+#include "tests/support/private_runtime.h"
 #include "tests/support/tone_wav.h"
 
 #include <QAction>
@@ -70,7 +71,9 @@ struct VistoraOnMpv {
                   prepare(f);
           })
     {
+        const PrivateRuntime runtime;
         QProcess ffmpeg;
+        runtime.applyTo(ffmpeg);
         ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=10",
                                                 "-c:v", "mpeg4", video});
         EXPECT_TRUE(ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0);

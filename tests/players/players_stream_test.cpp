@@ -3,6 +3,7 @@
 // player cannot read.
 #include "platform/curl/curl_http.h"
 #include "platform/mpv/mpv_player.h"
+#include "platform/mpv/play_list_fetch.h"
 #include "players/frm_shaper.h"
 #include "players/frm_vedio.h"
 #include "tests/players/players_rig.h"

@@ -1,5 +1,6 @@
 // The built program folder: the seven programs side by side with the data folders,
 // and each program starts and ends cleanly when the session asks it to.
+#include "tests/support/private_runtime.h"
 #include "tests/support/process_waits.h"
 
 #include <QDir>
@@ -32,7 +33,9 @@ TEST(ProgramFolder, EachProgramEndsCleanlyOnASessionEndSignal)
 {
     for (const char* program : kPrograms) {
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // A copy of a program the user runs meanwhile would refuse to start.
+        const PrivateRuntime runtime;
+        QProcessEnvironment env = runtime.environment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(programDir());

@@ -28,7 +28,7 @@ QString builtProgram(const char* name)
 // A program folder holding a copy of one tool, with or without the main program.
 struct ToolCopy {
     TempProgramFolder tmp;
-    QTemporaryDir runtime;  // the lock folder of these processes
+    PrivateRuntime runtime;  // the lock folder of these processes
     QString name;
 
     ToolCopy(const char* tool, bool withMainProgram) : name(QString::fromLatin1(tool))
@@ -39,7 +39,7 @@ struct ToolCopy {
     }
     std::unique_ptr<QProcess> start() const
     {
-        auto p = startHeadless(tmp.path(name), runtime.path());
+        auto p = startHeadless(tmp.path(name), runtime);
         EXPECT_TRUE(p->waitForStarted(10000)) << name.toStdString();
         return p;
     }

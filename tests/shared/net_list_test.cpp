@@ -4,6 +4,7 @@
 #include "shared/list_entry.h"
 #include "shared/net_list.h"
 #include "tests/support/temp_program_folder.h"
+#include "tests/support/text_samples.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,27 @@ TEST(NetList, WritesQuotedRecordsInGbkAndReadsThemBack)
     netlist::appendEntry(path, entries[0]);
     netlist::appendEntry(path, entries[0]);
     EXPECT_EQ(netlist::readFile(path, 500).entries.count(entries[0]), 3);
+}
+
+TEST(NetList, EveryCharacterOfAnEntryComesBackWrittenOrAppended)
+{
+    TempProgramFolder tmp;
+    const QString path = tmp.path(QStringLiteral("网站/list.txt"));
+    // The favourites as a UTF-8 editor left them: appended entries keep the file UTF-8.
+    QStringList appended{QStringLiteral("http://h/中文.mp3[中文]")};
+    const QString favourites =
+        tmp.writeBytes(QStringLiteral("网站/收藏.txt"), (u'"' + appended[0] + QStringLiteral("\"\r\n")).toUtf8());
+    for (const TextSample& sample : textSamples()) {
+        const QString entry = sample.text + QStringLiteral(".mp3[") + sample.text + u']';
+        netlist::writeFile(path, {entry});
+        if (sample.gbkOnly) {
+            EXPECT_EQ(TempProgramFolder::readBytes(path), gbk::encode(u'"' + entry + QStringLiteral("\"\r\n")));
+        }
+        EXPECT_EQ(netlist::readFile(path, 500).entries, QStringList{entry}) << sample.what;
+        netlist::appendEntry(favourites, entry);
+        appended << entry;
+    }
+    EXPECT_EQ(netlist::readFile(favourites, 500).entries, appended);
 }
 
 TEST(NetList, AMissingFileIsFileNotFound)

@@ -1,6 +1,7 @@
 // An update killed in the middle of its download (the program ended by a signal, the power
 // gone) leaves the old program whole and runnable.
 #include "tests/support/loopback/loopback_server.h"
+#include "tests/support/private_runtime.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QFile>
@@ -20,7 +21,9 @@ TEST(UpdateKilled, TheOldProgramStaysWholeAndRuns)
     LoopbackServer server(tmp.root());
     ASSERT_TRUE(server.listen());
     server.setSlowInterval(std::chrono::milliseconds(20));
+    const PrivateRuntime runtime;
     QProcess child;
+    runtime.applyTo(child);
     child.start(QStringLiteral(TOVIK_FAULT_CHILD),
                 {"download", server.url(QStringLiteral("_slow/100000")), program, QStringLiteral("key")});
     ASSERT_TRUE(child.waitForStarted());
@@ -32,6 +35,7 @@ TEST(UpdateKilled, TheOldProgramStaysWholeAndRuns)
 
     EXPECT_EQ(TempProgramFolder::readBytes(program), old);
     QProcess run;
+    runtime.applyTo(run);
     run.start(program, {});
     ASSERT_TRUE(run.waitForFinished(10000));
     EXPECT_EQ(run.readAllStandardOutput(), QByteArray("old\n"));

@@ -2,6 +2,8 @@
 // Programs started as processes, headless and with a lock folder of their own, and the
 // waits for them: for something they do, never for time.
 
+#include "tests/support/private_runtime.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -10,13 +12,12 @@
 #include <functional>
 #include <memory>
 
-// Starts the program offscreen; its single-instance lock lives in `lockFolder`.
-inline std::unique_ptr<QProcess> startHeadless(const QString& program, const QString& lockFolder)
+// Starts the program offscreen; its single-instance lock lives in `runtime`.
+inline std::unique_ptr<QProcess> startHeadless(const QString& program, const PrivateRuntime& runtime)
 {
     auto p = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = runtime.environment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), lockFolder);
     p->setProcessEnvironment(env);
     p->start(program, {});
     return p;

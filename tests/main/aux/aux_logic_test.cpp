@@ -7,6 +7,7 @@
 #include "platform/runtime/text_file.h"
 #include "platform/runtime/vb_error.h"
 #include "tests/support/temp_program_folder.h"
+#include "tests/support/text_samples.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -101,6 +102,24 @@ TEST(AllyList, WritesNameAndPathRecordsThatReadBackWhole)
     EXPECT_EQ(QFileInfo(file).size(), 0);
 }
 
+TEST(AllyList, EveryCharacterOfNameAndPathComesBack)
+{
+    TempProgramFolder tmp;
+    const QString file = tmp.writeGbk(QStringLiteral("配置/盟军.mirbel"), QString());
+    for (const TextSample& sample : textSamples()) {
+        const Ally ally{sample.text, sample.text + QStringLiteral("/run")};
+        writeAllyList(file, {ally});
+        if (sample.gbkOnly) {
+            EXPECT_EQ(textfile::readBytes(file),
+                      gbk::encode(QStringLiteral("\"%1\"\r\n\"%1/run\"\r\n").arg(sample.text)));
+        }
+        const AllyListRead read = readAllyList(file);
+        ASSERT_EQ(read.allies.size(), 1) << sample.what;
+        EXPECT_EQ(read.allies[0].name, ally.name) << sample.what;
+        EXPECT_EQ(read.allies[0].path, ally.path) << sample.what;
+    }
+}
+
 TEST(AllyList, AMissingFileIsNeverCreated)
 {
     TempProgramFolder tmp;
@@ -156,7 +175,26 @@ TEST(BinderList, SavedRowsOpenAgainRenumberedFromOne)
     EXPECT_EQ(read.text, (QStringList{"http://a.test/say %22hi%22.txt"}));
 }
 
-TEST(BinderList, KeepsTenOfAKindAndSkipsOtherRecords)
+TEST(BinderList, EveryCharacterOfAnAddressComesBack)
+{
+    TempProgramFolder tmp;
+    const QString file = tmp.path(QStringLiteral("网站/list.txt"));
+    for (const TextSample& sample : textSamples()) {
+        binder::BinderColumn audio, text;
+        audio.set(1, sample.text + QStringLiteral(".mp3"));
+        text.set(1, sample.text + QStringLiteral(".txt"));
+        binder::writeBinderList(file, audio, text);
+        if (sample.gbkOnly) {
+            EXPECT_EQ(textfile::readBytes(file),
+                      gbk::encode(QStringLiteral("\"<wave=>%1.mp3\"\r\n\"<txt=>%1.txt\"\r\n").arg(sample.text)));
+        }
+        const binder::BinderList read = binder::readBinderList(file);
+        EXPECT_EQ(read.audio, QStringList{audio.address(1)}) << sample.what;
+        EXPECT_EQ(read.text, QStringList{text.address(1)}) << sample.what;
+    }
+}
+
+TEST(BinderList, KeepsTenOfAKindAndSkipsOtherRecordsButNotAnEmptyAddress)
 {
     TempProgramFolder tmp;
     QString content;
@@ -172,7 +210,7 @@ TEST(BinderList, KeepsTenOfAKindAndSkipsOtherRecords)
     const binder::BinderList read = binder::readBinderList(file);
     ASSERT_EQ(read.audio.size(), binder::kRows);
     EXPECT_EQ(read.audio.last(), QStringLiteral("http://a.test/10.mp3"));
-    EXPECT_EQ(read.text, (QStringList{"http://a.test/1.txt", "课文/第二课.txt"}));
+    EXPECT_EQ(read.text, (QStringList{"", "http://a.test/1.txt", "课文/第二课.txt"}));
 
     EXPECT_THROW(binder::readBinderList(tmp.path(QStringLiteral("网站/none.txt"))), vb::VbError);
 }

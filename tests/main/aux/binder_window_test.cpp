@@ -19,8 +19,8 @@
 
 namespace {
 
-const QString kSampleAudio = QStringLiteral("http://127.0.0.1:8765/samples/sample.mp3");
-const QString kSampleText = QStringLiteral("http://127.0.0.1:8765/samples/sample.txt");
+const QString kSampleAudio = QStringLiteral("http://127.0.0.1:8766/录音/第一课.mp3");
+const QString kSampleText = QStringLiteral("http://127.0.0.1:8766/录音/第一课.txt");
 
 struct BinderRig : AuxWindowsRig {
     Frm_bind& w = openBinder();
@@ -38,6 +38,14 @@ struct BinderRig : AuxWindowsRig {
                 cells << number + QLatin1Char(' ') + address;
         }
         return cells;
+    }
+    // Both clear buttons, each question answered Yes.
+    void clearBothGrids()
+    {
+        dialogs.answerMessage(MsgResult::Yes);
+        w.cmd_clea_wave->click();
+        dialogs.answerMessage(MsgResult::Yes);
+        w.cmd_clea_txt->click();
     }
     void add(QLineEdit* box, QPushButton* button, const QString& address)
     {
@@ -168,6 +176,32 @@ TEST(BinderWindow, CopyAndPasteWorkOnlyOnAnAddressCell)
     EXPECT_EQ(r.w.Gridwave->textMatrix(3, 1), QStringLiteral("3"));
 }
 
+TEST(BinderWindow, AnEmptyAddressStillTakesItsRowAndNumber)
+{
+    BinderRig r;
+    // An empty record keeps its place: the rows after it do not move up.
+    const QString file = r.tmp.writeGbk(QStringLiteral("网站/学习资源绑定器/gap.txt"),
+                                        QStringLiteral("\"<wave=>\"\r\n\"<wave=>http://a.test/2.mp3\"\r\n"
+                                                       "\"<txt=>课文/1.txt\"\r\n\"<txt=>\"\r\n"));
+    r.dialogs.answerFile(file);
+    r.w.menu_open->trigger();
+    EXPECT_EQ(BinderRig::rows(r.w.Gridwave), (QStringList{"1 ", "2 http://a.test/2.mp3"}));
+    EXPECT_EQ(BinderRig::rows(r.w.Gridtxt), (QStringList{"1 课文/1.txt", "2 "}));
+    // The empty row is the first an add fills.
+    r.add(r.w.Text_wave, r.w.Cmd_add_wave, QStringLiteral("http://a.test/1.mp3"));
+    EXPECT_EQ(BinderRig::rows(r.w.Gridwave), (QStringList{"1 http://a.test/1.mp3", "2 http://a.test/2.mp3"}));
+
+    // A paste with an empty clipboard numbers its row all the same; a delete takes the number.
+    QApplication::clipboard()->clear();
+    r.w.Gridtxt->setCol(2);
+    r.w.Gridtxt->setRow(4);
+    r.w.menu_paste_txt->trigger();
+    EXPECT_EQ(BinderRig::rows(r.w.Gridtxt), (QStringList{"1 课文/1.txt", "2 ", "4 "}));
+    r.dialogs.answerMessage(MsgResult::Yes);
+    r.w.Cmd_delete_txt->click();
+    EXPECT_EQ(BinderRig::rows(r.w.Gridtxt), (QStringList{"1 课文/1.txt", "2 "}));
+}
+
 TEST(BinderWindow, AnAudioRowPlaysInTheMainWindowInTheBinderMode)
 {
     BinderRig r;
@@ -209,10 +243,7 @@ TEST(BinderWindow, ATextRowGoesToTheAddressBoxAndTheBrowser)
 TEST(BinderWindow, SavedListsOpenAgainWithTheRowsRenumbered)
 {
     BinderRig r;
-    r.dialogs.answerMessage(MsgResult::Yes);
-    r.w.cmd_clea_wave->click();
-    r.dialogs.answerMessage(MsgResult::Yes);
-    r.w.cmd_clea_txt->click();
+    r.clearBothGrids();
     r.dialogs.clear();
     r.w.menu_save->trigger();
     EXPECT_EQ(r.dialogs.messages(), QStringList{QStringLiteral("没有资源文件！")});
@@ -252,6 +283,34 @@ TEST(BinderWindow, SavedListsOpenAgainWithTheRowsRenumbered)
     EXPECT_EQ(BinderRig::rows(r.w.Gridwave), (QStringList{"1 http://a.test/1.mp3", "2 http://a.test/3.mp3"}));
     EXPECT_EQ(BinderRig::rows(r.w.Gridtxt), QStringList{"1 课文/第一课.txt"});
     EXPECT_EQ(r.w.windowTitle(), QStringLiteral("学习资源绑定器     ") + file);
+}
+
+TEST(BinderWindow, RowsOutsideGbkAreSavedOpenedAgainAndExecuted)
+{
+    BinderRig r;
+    r.clearBothGrids();
+    const QString audio = QStringLiteral("/home/françois/录音/Éditeur 한 😀.mp3");
+    const QString text = QStringLiteral("/home/françois/bin/outil.txt");
+    r.add(r.w.Text_wave, r.w.Cmd_add_wave, audio);
+    r.add(r.w.Text_txt, r.w.Cmd_add_txt, text);
+    const QString file = r.tmp.path(QStringLiteral("网站/françois.txt"));
+    r.dialogs.clear();
+    r.dialogs.answerFile(file);
+    r.w.menu_save->trigger();
+
+    r.w.menu_exit->trigger();
+    r.openBinder();
+    r.dialogs.clear();
+    r.dialogs.answerFile(file);
+    r.w.menu_open->trigger();
+    EXPECT_EQ(BinderRig::rows(r.w.Gridwave), QStringList{"1 " + audio});
+    EXPECT_EQ(BinderRig::rows(r.w.Gridtxt), QStringList{"1 " + text});
+    r.w.Gridwave->setRow(1);
+    r.w.Cmd_dowave->click();
+    EXPECT_EQ(r.player.calls, (QStringList{"setSource " + audio, "play"}));
+    r.w.Gridtxt->setRow(1);
+    r.w.Cmd_dotxt->click();
+    EXPECT_EQ(r.ui().cboAddress->currentText(), text);
 }
 
 TEST(BinderWindow, OpeningTwelveAudioRecordsKeepsTenAndTheTextRows)

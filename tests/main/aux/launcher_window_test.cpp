@@ -106,6 +106,29 @@ TEST(LauncherWindow, AddingAsksForAProgramAndANameAndSavingKeepsTheList)
     EXPECT_EQ(r.lines(w), shown);
 }
 
+TEST(LauncherWindow, AnEntryOutsideGbkIsSavedAndStartsAfterAReopening)
+{
+    LauncherRig r;
+    r.writeAllies(QString());
+    Frm_friend& w = r.openLauncher();
+    const QString program = r.program(QStringLiteral("home/françois/bin/outil"));
+    r.dialogs.answerFile(program);
+    r.dialogs.answerInput(QStringLiteral("Éditeur"));
+    w.menu_in->trigger();
+    w.menu_protoocl->trigger();
+    w.close();
+
+    r.openLauncher();
+    const QString line = QStringLiteral("[Éditeur]=") + program;
+    ASSERT_EQ(r.lines(w), QStringList{line});
+    r.dialogs.clear();
+    const QPoint at = w.List1->visualItemRect(w.List1->item(0)).center();
+    QTest::mouseClick(w.List1->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(w.List1->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(r.shell.started, QStringList{program});
+    EXPECT_EQ(r.dialogs.messages(), QStringList{QStringLiteral("盟军即将出发，我自考大军转危为安！")});
+}
+
 TEST(LauncherWindow, AProgramThatCannotBeChosenAddsNothing)
 {
     LauncherRig r;

@@ -133,7 +133,8 @@ TEST_F(SrLogAndTree, BuildsTheTreeOfEachRecognitionWithUniqueKeys)
 
     // After clearing, the top key goes on counting while the others start small again.
     // A branch of ten nodes with a property keyed "Properties11", then a branch whose
-    // "Properties" node would get the same key: it gets "#1".
+    // "Properties" node would get the same key: it gets "#1". A recognition without
+    // alternates still has its (empty) "Alternates" node.
     const QString before = session.tree.dump();
     session.ClearTree_Click();
     EXPECT_EQ(session.tree.count(), 0);
@@ -142,7 +143,7 @@ TEST_F(SrLogAndTree, BuildsTheTreeOfEachRecognitionWithUniqueKeys)
     r3->phrase.text = QStringLiteral("turn left");
     r3->phrase.rule = {QStringLiteral("turn"), {}};
     r3->phrase.properties = QList<RecoProperty>{{QStringLiteral("side"), QStringLiteral("left"), {}}};
-    r3->phrase.elements = QList<RecoElement>{{QStringLiteral("turn left"), {31, 12}}};
+    r3->phrase.elements = QList<RecoElement>{{QStringLiteral("turn left"), {31}}};
     third.result = r3;
     raise(third);
     EXPECT_EQ(session.tree.count(), 10);

@@ -11,7 +11,9 @@ TEST(PlayList, KeepsPlayableEntriesInListOrder)
 {
     const QStringList entries = {"http://h/A.mp3", "http://h/b.htm[页]", "C:\\音乐\\c.RM[歌]", "http://h/d.rm/x",
                                  "http://h/e.wav?x=1", "", "mms://h/f.wma", "http://h/g.ra"};
-    EXPECT_EQ(playableEntries(entries), (QStringList{"http://h/A.mp3", "C:\\音乐\\c.RM[歌]", "http://h/g.ra"}));
+    EXPECT_EQ(playableRows(entries, {0, 1, 2, 3, 4, 5, 6, 7}), (QList<int>{0, 2, 7}));
+    // Only the rows asked for, in the order asked; rows outside the list are passed over.
+    EXPECT_EQ(playableRows(entries, {7, 1, 2, 9, -1}), (QList<int>{7, 2}));
 }
 
 TEST(PlayList, PlaceOfAnEntryAmongThePlayableOnes)

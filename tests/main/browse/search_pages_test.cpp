@@ -5,9 +5,11 @@
 #include "main/browse/song_search_page.h"
 #include "platform/runtime/gbk_codec.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/text_encoding.h"
 #include "shared/file_names.h"
 #include "shared/list_entry.h"
 #include "tests/support/temp_program_folder.h"
+#include "tests/support/text_samples.h"
 #include "tests/support/vb_error_of.h"
 
 #include <QFile>
@@ -97,6 +99,21 @@ TEST(SongSearchPage, WrittenInGbkOverTheOldPage)
     EXPECT_FALSE(QFile::exists(songSearchPagePath(tmp.folder())));
 }
 
+TEST(SongSearchPage, ATextGbkLacksIsKeptInThePage)
+{
+    TempProgramFolder tmp;
+    tmp.writeGbk(QStringLiteral("配置/baiduword.html"), QStringLiteral("<p>songnamesongname</p>"));
+    for (const TextSample& sample : textSamples()) {
+        writeSongSearchPage(tmp.folder(), sample.text);
+        const QByteArray bytes = TempProgramFolder::readBytes(songSearchPagePath(tmp.folder()));
+        const QString page = fillSongSearchTemplate(QStringLiteral("<p>songnamesongname</p>"), sample.text);
+        EXPECT_EQ(textfile::decode(bytes), page) << sample.what;
+        if (sample.gbkOnly) {
+            EXPECT_EQ(bytes, gbk::encode(page));
+        }
+    }
+}
+
 TEST(SongSearchPage, TheShippedTemplateHoldsOnePlaceholder)
 {
     QFile f(qEnvironmentVariable("TOVIK_SOURCE_DIR") + QStringLiteral("/data/content/配置/baiduword.html"));
@@ -126,6 +143,20 @@ TEST(LinkPageFile, AppendsInThePagesOwnEncodingKeepingItsBytes)
     EXPECT_EQ(withPageLink(bom, QStringLiteral("http://c/"), QStringLiteral("网站")), bom + fragment);
     const QByteArray meta = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\"><p>";
     EXPECT_EQ(withPageLink(meta, QStringLiteral("http://c/"), QStringLiteral("网站")), meta + fragment);
+    // A page an editor saved in UTF-8 without saying so.
+    const QByteArray undeclared = QStringLiteral("<p>英语网站").toUtf8();
+    EXPECT_EQ(withPageLink(undeclared, QStringLiteral("http://c/"), QStringLiteral("网站")), undeclared + fragment);
+}
+
+TEST(LinkPageFile, ANameGbkLacksIsKeptInAGbkPage)
+{
+    const QByteArray gbkPage = gbk::encode(QStringLiteral("<meta charset=gbk>英语网站<p>"));
+    for (const TextSample& sample : textSamples()) {
+        const QByteArray page = withPageLink(gbkPage, QStringLiteral("http://a/"), sample.text);
+        EXPECT_EQ(textfile::decode(page), QStringLiteral("<meta charset=gbk>英语网站<p>") +
+                                              pageLinkFragment(QStringLiteral("http://a/"), sample.text))
+            << sample.what;
+    }
 }
 
 TEST(PageHelpers, PageKindsAndTheAddressOfAnEntry)

@@ -3,6 +3,7 @@
 #include "tests/main/dictionary/store_fixture.h"
 
 #include "platform/runtime/vb_error.h"
+#include "tests/support/text_samples.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,30 @@ TEST(OwnWords, AddAppendsTwoQuotedRecordsInGbkAndTheWordIsFoundAtOnce)
     ASSERT_EQ(again.mdic_NUM, 2);
     EXPECT_EQ(again.mdic_LIST[2].word, QStringLiteral("Kiwi"));
     EXPECT_EQ(again.mdic_LIST[2].meaning, QStringLiteral("n. 猕猴桃 \"奇异果\"\r\n"));
+}
+
+TEST(OwnWords, EveryCharacterOfAnAddedWordComesBack)
+{
+    StoreFixture f;
+    f.writeMainFiles({{29, QString()}});
+    const QString own = f.folder.path(kOwnFile);
+    f.store.load_main_dic();
+    for (const TextSample& sample : textSamples()) {
+        const QByteArray before = TempProgramFolder::readBytes(own);
+        f.store.add_word(sample.text, QStringLiteral("n. ") + sample.text);
+        if (sample.gbkOnly) {
+            EXPECT_EQ(TempProgramFolder::readBytes(own).mid(before.size()),
+                      gbk::encode(QStringLiteral("\"[英文]%1\r\n\"\r\n\"[意义]n. %1\r\n\"\r\n").arg(sample.text)));
+        }
+    }
+    DictionaryStore again{f.folder.folder(), f.dialogs, f.shell, f.reporter, f.settings, MainCaption{}};
+    again.load_main_dic();
+    const std::vector<TextSample> samples = textSamples();
+    ASSERT_EQ(again.mdic_NUM, qint16(samples.size()));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        EXPECT_EQ(again.mdic_LIST[i + 1].word, samples[i].text) << samples[i].what;
+        EXPECT_EQ(again.mdic_LIST[i + 1].meaning, QStringLiteral("n. ") + samples[i].text + QStringLiteral("\r\n"));
+    }
 }
 
 TEST(OwnWords, TheOwnFileIsMadeWhenMissingAndAnEarlierEntryStaysTheAnswer)

@@ -54,6 +54,19 @@ TEST(OpenAudio, OneFileWithItsSyncTextPlaysInMode10)
     EXPECT_TRUE(t.dialogs.messages().isEmpty());
 }
 
+// A sync text a Linux editor saved, in UTF-8 without a mark, beside its audio.
+TEST(OpenAudio, AUtf8SyncTextGivesItsMarks)
+{
+    FollowWindow t;
+    const QString mp3 = t.audio(QStringLiteral("录音/utf8课.mp3"));
+    t.tmp.writeBytes(QStringLiteral("录音/utf8课.txt"), syncLesson({0, 10000, 20000}).toUtf8());
+    t.open(mp3);
+    EXPECT_EQ(t.f().para_NUM, 3);
+    EXPECT_EQ(t.box().text(), syncLesson({0, 10000, 20000}));
+    EXPECT_EQ(t.f().txt_POSTION[2].markStart, t.box().text().indexOf(QStringLiteral("<同步点===10000>")));
+    EXPECT_TRUE(t.dialogs.messages().isEmpty());
+}
+
 TEST(OpenAudio, WithoutSyncTextTheBreakpointsAreAllowedAndTheDisplayItemsNot)
 {
     FollowWindow t;

@@ -4,7 +4,9 @@
 #include "platform/widgets/image_list.h"
 #include "platform/widgets/position_bar.h"
 #include "platform/widgets/twips.h"
+#include "platform/runtime/text_file.h"
 #include "tests/main/follow/follow_window.h"
+#include "tests/support/text_samples.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -238,6 +240,22 @@ TEST(SyncCommands, StripAndSave)
     t.box().setText(QString());
     t.menus().menu_asve->trigger();
     EXPECT_EQ(t.dialogs.messages().last(), QStringLiteral("当前音频文件无文本"));
+}
+
+TEST(SyncCommands, ASavedSyncTextKeepsEveryCharacter)
+{
+    Lesson t;
+    const QString target = t.tmp.path(QStringLiteral("录音/a.txt"));
+    for (const TextSample& sample : textSamples()) {
+        const QString text = QStringLiteral("<同步点===0>") + sample.text + QStringLiteral("\r\n");
+        t.box().setText(text);
+        t.dialogs.answerFile(target);
+        t.menus().menu_asve->trigger();
+        EXPECT_EQ(textfile::readText(target), text) << sample.what;
+        if (sample.gbkOnly) {
+            EXPECT_EQ(TempProgramFolder::readBytes(target), gbk::encode(text));
+        }
+    }
 }
 
 TEST(PlayerErrors, TheErrorEventShowsErr)

@@ -8,6 +8,7 @@
 #include "tests/main/main_window_fixture.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -120,6 +121,29 @@ TEST(PositionBarWindow, WithoutSyncTimesTheMarkerMovesProportionallyAndClicksDoN
     EXPECT_NEAR(twips::geometry(*t.ui().Label1).left, expected, 15);
     t.clickAt(4140, 2100);
     EXPECT_TRUE(t.player.calls.isEmpty());
+}
+
+TEST(PositionBarWindow, TheStretchesAndTheClickAreaFollowTheWindowsWidth)
+{
+    BarWindow t;
+    for (const int width : {1600, 800}) {
+        SCOPED_TRACE(width);
+        t.player.pos = 25000;
+        t.w->resize(width, 700);
+        QCoreApplication::processEvents();
+        const qint32 right = t.m().formWidth() - 200;
+        const twips::Rect bar = twips::geometry(*t.ui().positionBar);
+        EXPECT_NEAR(bar.left + bar.width, right, 30);
+        // Three paragraphs of 10 s share the new bar; the marker stands in the third.
+        EXPECT_EQ(t.f().bar_SEGMENT[3].x + t.f().bar_SEGMENT[3].width, right - 4140);
+        EXPECT_NEAR(t.f().bar_SEGMENT[2].x, (right - 4140) / 3, 1);
+        EXPECT_GT(twips::geometry(*t.ui().Label1).left, 4140 + t.f().bar_SEGMENT[3].x);
+        // The middle of the bar is the second paragraph; the far right end the last.
+        t.clickAt(4140 + (right - 4140) / 2, 2100);
+        EXPECT_EQ(t.f().para_NOW, 2);
+        t.clickAt(right - 15, 2100);
+        EXPECT_EQ(t.f().para_NOW, 3);
+    }
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ TEST(ParagraphSentences, QuotesAtOnlyOneEndAreBalanced)
               (QVector<QString>{"\"Go!\"", "\"Then stop here\""}));
     EXPECT_EQ(cutParagraphSentences(QStringLiteral("Mid\"dle. None. \"Both ends\""), 0, 1000).texts,
               (QVector<QString>{"Mid\"dle.", "None.", "\"Both ends\""}));
+    // A sentence that is a lone quote begins and ends with it: it gains no second one.
+    EXPECT_EQ(cutParagraphSentences(QStringLiteral("He said: Go.\""), 0, 1000).texts,
+              (QVector<QString>{"He said:", "Go.", "\""}));
 }
 
 TEST(ParagraphSentences, AChineseOnlyParagraphIsTimedByItsLength)

@@ -191,8 +191,10 @@ TEST(TransportSteps, PlayListEntriesFollowedByTheListPanelWhenItShowsTheSameList
     FollowWindow t;
     const QStringList entries = {QStringLiteral("http://h/a.mp3[Song A]"), QStringLiteral("http://h/b.mp3[Song B]"),
                                  QStringLiteral("http://h/c.mp3")};
-    for (int k = 0; k < entries.size(); ++k)
+    for (int k = 0; k < entries.size(); ++k) {
         t.g().song_LIST[k + 1] = entries[k];
+        t.g().song_ROW[k + 1] = static_cast<qint16>(k + 1);
+    }
     t.g().song_NUM = 3;
     t.g().song_NOW = 1;
     t.g().play_mod = 14;

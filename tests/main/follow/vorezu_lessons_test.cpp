@@ -10,6 +10,7 @@
 #include "tests/main/follow/follow_window.h"
 
 #include <QMenu>
+#include <QScrollBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -195,6 +196,40 @@ TEST(VorezuConversion, TheMenuCountsTheMarksItRewrites)
     EXPECT_EQ(t.box().text(), QStringLiteral("[news:/p/00:01.0]A <同步点===x>B <同步点===3000>C"));
     ASSERT_EQ(t.dialogs.messages().size(), 1);
     EXPECT_TRUE(t.dialogs.messages()[0].startsWith(QStringLiteral("错误号：13")));
+}
+
+TEST(VorezuConversion, EachMarkIsReplacedWhereItStandsKeepingCaretViewAndUndo)
+{
+    FollowWindow t;
+    t.g().play_mod = 18;
+    t.window.show();
+    t.box().show();
+    t.box().resize(300, 120);
+    QString text;
+    for (int k = 1; k <= 60; ++k)
+        text += QStringLiteral("<同步点===%1>Line %2 of the lesson.\r\n").arg(k * 1000).arg(k);
+    t.box().setText(text);
+    // The learner has typed at line 40 and scrolled there.
+    const int line40 = t.box().text().indexOf(QStringLiteral("Line 40 "));
+    t.box().setSelStart(line40);
+    t.box().setSelText(QStringLiteral("New "));
+    const QString typed = t.box().text();
+    const int view = t.box().verticalScrollBar()->value();
+    ASSERT_GT(view, 0);
+
+    t.menus().menu_tovik2vorezu->trigger();
+    EXPECT_EQ(t.dialogs.messages(), QStringList{"成功转换60个Tovik标记！"});
+    EXPECT_FALSE(t.box().text().contains(QStringLiteral("<同步点===")));
+    EXPECT_EQ(t.box().selStart(), t.box().text().indexOf(QStringLiteral("Line 40 ")));
+    EXPECT_EQ(t.box().selLength(), 0);
+    EXPECT_EQ(t.box().verticalScrollBar()->value(), view);
+    // The conversion can be undone, and what was typed before it after that.
+    while (t.box().document()->isUndoAvailable() && t.box().text() != typed)
+        t.box().undo();
+    EXPECT_EQ(t.box().text(), typed);
+    while (t.box().document()->isUndoAvailable() && t.box().text() == typed)
+        t.box().undo();
+    EXPECT_EQ(t.box().text(), text);
 }
 
 TEST(VorezuConversion, AConvertedLessonSavedAsRtfKeepsItsBlueSizeTenMarks)

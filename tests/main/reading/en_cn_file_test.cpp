@@ -66,6 +66,17 @@ TEST(EnCnFile, ReadsAt600RecordsFromAGbkFile)
     }
 }
 
+TEST(EnCnFile, AUtf8WordListReadsAsItsEditorWroteIt)
+{
+    TempProgramFolder tmp;
+    const QString path = tmp.writeBytes(QStringLiteral("文本/单词.txt"),
+                                        QStringLiteral("\"café\",\"咖啡馆\"\n\"naïve\",\"天真的\"\n").toUtf8());
+    const std::vector<en_cn_RECORD> records = read_en_cn_file(path);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].english, QStringLiteral("café"));
+    EXPECT_EQ(records[1].chinese, QStringLiteral("天真的"));
+}
+
 TEST(EnCnTexts, TheWordListMeaningWinsOverTheFilesChinese)
 {
     const ReadingFilters filters;

@@ -5,6 +5,7 @@
 #include "main/reading/reading_filters.h"
 
 #include "platform/runtime/gbk_codec.h"
+#include "platform/runtime/text_encoding.h"
 #include "platform/runtime/vb_error.h"
 #include "tests/support/box_text.h"
 
@@ -88,7 +89,7 @@ TEST(MixedLesson, LongRunsAreCutIntoSentences)
 // place in the text box: every sentence behind it is highlighted where its text stands.
 TEST(MixedLesson, SentencesBehindANulSpanTheirOwnText)
 {
-    const QString lesson = gbk::decodeText(QByteArray("A\0", 2) + QByteArray(50, 'b') + QByteArray(". c."));
+    const QString lesson = textfile::decode(QByteArray("A\0", 2) + QByteArray(50, 'b') + QByteArray(". c."));
     const QString b50(50, u'b');
     EXPECT_EQ(unitsOf(lesson), (std::vector<Unit>{{QStringLiteral("A") + b50 + u'.', 0, 0, 53},
                                                   {QStringLiteral(" c."), 0, 53, 3}}));

@@ -319,6 +319,8 @@ TEST(TextBoxLoad, FilesIntoTheBox)
         {QStringLiteral("empty.txt"), QByteArray(), QString(), QStringLiteral("无文本！")},
         {QStringLiteral("中文.txt"), gbk::encode(QStringLiteral("第一课 Lesson 1\r\n你好")),
          QStringLiteral("第一课 Lesson 1\r\n你好"), QString()},
+        {QStringLiteral("utf8.txt"), QStringLiteral("第一课 Éditeur 😀\n你好").toUtf8(),
+         QStringLiteral("第一课 Éditeur 😀\r\n你好"), QString()},
         {QStringLiteral("marks.rtf"),
          QByteArray("{\\rtf1\\ansi{\\colortbl;\\red0\\green0\\blue255;}Text \\cf1 [00:01.5]\\cf0  end}"),
          QStringLiteral("Text [00:01.5] end"), QString()},

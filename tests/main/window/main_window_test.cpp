@@ -5,6 +5,7 @@
 #include "main/tray/tray_and_level.h"
 #include "platform/widgets/history_combo_box.h"
 #include "platform/widgets/image_list.h"
+#include "platform/widgets/position_bar.h"
 #include "platform/widgets/rich_text_box.h"
 #include "platform/widgets/twips.h"
 #include "tests/main/main_window_fixture.h"
@@ -19,6 +20,9 @@
 #include <QToolButton>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -252,6 +256,130 @@ TEST(MainWindowLayout, ModeZeroAfterTheListLayoutWidensThePlayerAgain)
     EXPECT_GT(twips::geometry(*t.ui().CMD_ABOUT2).left, 14000);
     w.layout().net_setREAL(1);
     EXPECT_EQ(twips::geometry(*t.ui().CMD_ABOUT2).left, 4200);
+}
+
+// The controls of the bottom row, the transport row and the address row, and the band and
+// central views, by name.
+std::vector<std::pair<const char*, QWidget*>> rowControls(const MainControls& ui)
+{
+    return {{"Cmd_back", ui.Cmd_back},
+            {"cmd_go", ui.cmd_go},
+            {"cmd_stop", ui.cmd_stop},
+            {"cmd_refrensh", ui.cmd_refrensh},
+            {"cmd_home", ui.cmd_home},
+            {"cmd_search", ui.cmd_search},
+            {"cmd_music", ui.cmd_music},
+            {"CMD_GETSONG", ui.CMD_GETSONG},
+            {"Cmd_searchsong", ui.Cmd_searchsong},
+            {"text_song", ui.text_song},
+            {"Cmd_searchWORD", ui.Cmd_searchWORD},
+            {"cmd_wave", ui.cmd_wave},
+            {"cmd_web", ui.cmd_web},
+            {"CMD_OPEN", ui.CMD_OPEN},
+            {"CMD_SHAKHAND", ui.CMD_SHAKHAND},
+            {"cmd_waveTOOL", ui.cmd_waveTOOL},
+            {"cmd_check", ui.cmd_check},
+            {"cmd_111111", ui.cmd_111111},
+            {"cmd_vorezustart", ui.cmd_vorezustart},
+            {"Cmd_vorezuend", ui.Cmd_vorezuend},
+            {"Cmd_replay", ui.Cmd_replay},
+            {"Cmd_stopread", ui.Cmd_stopread},
+            {"Cmd_paraplay", ui.Cmd_paraplay},
+            {"Cmd_pre", ui.Cmd_pre},
+            {"Cmd_next", ui.Cmd_next},
+            {"Cmd_savepara", ui.Cmd_savepara},
+            {"Cmd_deletepara", ui.Cmd_deletepara},
+            {"Cmd_insertpara", ui.Cmd_insertpara},
+            {"Cmd_setpara", ui.Cmd_setpara},
+            {"positionBar", ui.positionBar},
+            {"ProgressBar_file", ui.ProgressBar_file},
+            {"Image3", ui.Image3},
+            {"cboAddress", ui.cboAddress},
+            {"RealAudio1", ui.RealAudio1},
+            {"CMD_ABOUT2", ui.CMD_ABOUT2},
+            {"WebIE", ui.WebIE},
+            {"rtfTEXT", ui.rtfTEXT}};
+}
+
+TEST(MainWindowLayout, ResizingTheShownWindowLaysItOutAgain)
+{
+    MainWindowFixture t;
+    t.workArea = QRect(0, 0, 1280, 1024);
+    Frm_netplay& w = t.load();
+    w.show();
+    const MainControls& ui = t.ui();
+
+    for (const QSize size : {QSize(1024, 768), QSize(1600, 1000), QSize(1280, 1024)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        w.resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w.size(), size);
+        const QRect client = ui.client->rect();
+        for (const auto& [name, control] : rowControls(ui))
+            EXPECT_TRUE(client.contains(control->geometry())) << name;
+        // The rows' own rules hold for the client area: the views 300 twips narrower, the
+        // last button 100 twips inside, the bottom row under the views.
+        const double pixel = twips::kPerPixel;
+        const int width = twips::fromPixels(client.width());
+        EXPECT_NEAR(twips::geometry(*ui.WebIE).width, width - 300, pixel);
+        EXPECT_NEAR(twips::geometry(*ui.cmd_111111).left + 495, width - 100, pixel);
+        EXPECT_NEAR(twips::geometry(*ui.Cmd_back).top,
+                    twips::geometry(*ui.WebIE).top + twips::geometry(*ui.WebIE).height + 50, pixel);
+        // Band layout 0: the player as wide as the window less 100 twips.
+        EXPECT_NEAR(twips::geometry(*ui.RealAudio1).width, t.m().formWidth() - 100, pixel);
+    }
+}
+
+TEST(MainWindowLayout, TheLastBandLayoutIsPlacedAgainWithoutItsOtherEffects)
+{
+    MainWindowFixture t;
+    Frm_netplay& w = t.load();
+    w.show();
+    const MainControls& ui = t.ui();
+    ui.List_file->addItems({"a.rm[A]", "b.mp3[B]"});
+    w.layout().net_setREAL(3);
+    w.layout().check_webTXT(0);
+    w.resize(1400, 900);
+    QCoreApplication::processEvents();
+    // The list panel fills the band right of the player, keeping its entries; the
+    // browser stays the central view.
+    EXPECT_EQ(twips::geometry(*ui.RealAudio1).width, 4575);
+    EXPECT_NEAR(twips::geometry(*ui.List_file).width, t.m().formWidth() - 4575, twips::kPerPixel);
+    EXPECT_EQ(ui.List_file->count(), 2);
+    EXPECT_FALSE(ui.List_file->isHidden());
+    EXPECT_TRUE(t.f().web_VIEW);
+
+    // Band layout 2 empties the list when it is set, not when it is placed again.
+    w.layout().net_setREAL(2);
+    ui.List_file->addItems({"c.rm[C]"});
+    w.resize(1100, 800);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui.List_file->count(), 1);
+    EXPECT_NEAR(twips::geometry(*ui.List_file).width, t.m().formWidth() - 4575, twips::kPerPixel);
+}
+
+TEST(MainWindowLayout, AMinimumSizeAndAStartInsideTheWorkArea)
+{
+    MainWindowFixture t;
+    // A desktop panel takes 40 pixels at the top of a 1280 x 1024 screen.
+    t.workArea = QRect(0, 40, 1280, 984);
+    Frm_netplay& w = t.load();
+    w.show();
+    const QRect frame = w.frameGeometry();
+    EXPECT_TRUE(t.workArea.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+
+    // The window cannot be made smaller than the layout fits in.
+    w.resize(200, 150);
+    QCoreApplication::processEvents();
+    const QSize least = minimumClientSize();
+    EXPECT_EQ(t.ui().client->width(), twips::toPixels(least.width()));
+    EXPECT_EQ(t.ui().client->height(), twips::toPixels(least.height()));
+    const QRect client = t.ui().client->rect();
+    for (const auto& [name, control] : rowControls(t.ui()))
+        EXPECT_TRUE(client.contains(control->geometry())) << name;
+    // The song box and the central view keep a usable size there.
+    EXPECT_GE(t.ui().text_song->width(), 90);
+    EXPECT_GE(t.ui().WebIE->height(), 90);
 }
 
 TEST(MainWindowViewSwitch, CheckWebTxtFacesAndToggleWithTheWindowNeverShown)

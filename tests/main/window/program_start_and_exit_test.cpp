@@ -4,6 +4,8 @@
 #include "main/reading/readers.h"
 #include "main/shutdown/shutdown.h"
 #include "main/window/program_start.h"
+#include "platform/fake/fake_player.h"
+#include "platform/mpv/arriving_player.h"
 #include "tests/main/main_window_fixture.h"
 
 #include <QAction>
@@ -161,6 +163,46 @@ TEST(ProgramStart, WithAPlayerTheWindowLoadsAndShows)
     EXPECT_EQ(t.browser->calls.size(), 1);
     EXPECT_TRUE(t.dialogs.calls().isEmpty());
     EXPECT_EQ(t.ended.exits, 0);
+}
+
+// The player's library loads behind the window: the window shows at once, and a library
+// that cannot be had ends the program as a missing player does.
+TEST(ProgramStart, APlayerThatCannotArriveEndsTheProgramBehindItsWindow)
+{
+    for (const bool arrives : {true, false}) {
+        SCOPED_TRACE(arrives ? "arrives" : "cannot arrive");
+        Starting t;
+        ArrivingPlayer* arriving = nullptr;
+        auto program = std::make_unique<TovikProgram>(TovikAdapters{[&arriving](PlayerPanels, QString*) {
+                                                                        auto p = std::make_unique<ArrivingPlayer>();
+                                                                        arriving = p.get();
+                                                                        return std::unique_ptr<IPlayer>(std::move(p));
+                                                                    },
+                                                                    [] { return std::make_unique<FakeBrowser>(); },
+                                                                    t.adapters()});
+        program->Main();
+        ASSERT_NE(program->window(), nullptr);
+        EXPECT_TRUE(program->window()->isVisible());
+        EXPECT_TRUE(t.dialogs.calls().isEmpty());
+
+        if (arrives)
+            arriving->arrive(std::make_unique<FakePlayer>());
+        else
+            arriving->fail(QStringLiteral("libmpv.so.2: cannot open shared object file"));
+        if (arrives) {
+            EXPECT_TRUE(program->window()->isVisible());
+            EXPECT_TRUE(t.dialogs.calls().isEmpty());
+            EXPECT_TRUE(t.ended.waits.empty());
+            continue;
+        }
+        EXPECT_FALSE(program->window()->isVisible());
+        EXPECT_EQ(t.dialogs.messages(),
+                  QStringList{"你需要先安装realONEplay播放器。\r\n本程序要调用他的内核。本次运行将结束！"});
+        EXPECT_EQ(t.shell.opened, QStringList{t.tmp.path("帮助/no_realplay.htm")});
+        ASSERT_EQ(t.ended.waits.size(), 1u);
+        t.ended.finishWait();
+        EXPECT_EQ(t.ended.exits, 1);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The mpv player on real clips, with null audio and no video output.
 #include "platform/curl/curl_http.h"
 #include "platform/mpv/mpv_player.h"
+#include "platform/mpv/play_list_fetch.h"
 #include "tests/platform/mpv/player_contract.h"
+#include "tests/platform/mpv/real_player_harness.h"
 #include "tests/support/loopback/loopback_server.h"
+#include "tests/support/private_runtime.h"
 #include "tests/support/tone_wav.h"
 
 #include <QElapsedTimer>
@@ -28,24 +31,10 @@ std::unique_ptr<MpvPlayer> makePlayer(PlayListFetch fetch = {}, PlayListLimits l
     return player;
 }
 
-class MpvHarness {
+class MpvHarness : public RealPlayerHarness {
 public:
-    MpvHarness() { EXPECT_TRUE(writeFile(clip(), toneWav(12))); }
+    MpvHarness() { played = mpv.get(); }
 
-    IPlayer& player() { return *mpv; }
-    QString clip() const { return dir.filePath(QStringLiteral("clip.wav")); }
-    QString missingFile() const { return dir.filePath(QStringLiteral("missing.wav")); }
-    bool waitLoaded() { return QTest::qWaitFor([this] { return mpv->length() > 0; }, 5000); }
-    bool waitPosition(qint64 ms) { return QTest::qWaitFor([&] { return mpv->position() >= ms; }, 5000); }
-    bool waitEnded() { return QTest::qWaitFor([this] { return mpv->playState() == kPlayStopped; }, 5000); }
-    bool waitSettled(qint64 ms)
-    {
-        return QTest::qWaitFor([&] { return qAbs(mpv->position() - ms) < 100 && mpv->playState() != kPlaySeeking; }, 5000);
-    }
-    void failLoading() {}
-    void idle() { QTest::qWait(400); }
-
-    QTemporaryDir dir;
     std::unique_ptr<MpvPlayer> mpv = makePlayer();
 };
 
@@ -75,7 +64,9 @@ TEST_F(MpvPlayerTest, Mp3AndOggPlayWithTheirLengths)
 {
     for (const char* name : {"tone.mp3", "tone.ogg"}) {
         const QString path = dir.filePath(QString::fromLatin1(name));
+        const PrivateRuntime runtime;
         QProcess ffmpeg;
+        runtime.applyTo(ffmpeg);
         ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=3",
                                                 "-ar", "22050", "-ac", "1", path});
         ASSERT_TRUE(ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0) << name;

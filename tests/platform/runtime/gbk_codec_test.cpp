@@ -72,10 +72,4 @@ TEST(GbkCodec, FromCharClassInvertsTheClass)
     EXPECT_EQ(gbk::fromCharClass(0x81), QChar(0xFFFD));  // a lead byte alone is no character
 }
 
-TEST(GbkCodec, TextFilesWithAByteOrderMarkAreUtf8)
-{
-    EXPECT_EQ(gbk::decodeText(QByteArray("\xEF\xBB\xBF") + QStringLiteral("中文").toUtf8()), QStringLiteral("中文"));
-    EXPECT_EQ(gbk::decodeText(gbk::encode(QStringLiteral("中文"))), QStringLiteral("中文"));
-}
-
 }  // namespace

@@ -1,6 +1,7 @@
 // A save that cannot be made (a read-only folder, a full disk) leaves the old file whole
 // and says why. Each save runs in a child process under the limit, since root writes
 // wherever it likes.
+#include "tests/support/private_runtime.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QFile>
@@ -13,7 +14,9 @@ namespace {
 
 QString runSave(const QStringList& limits, const QString& path, const QString& text)
 {
+    const PrivateRuntime runtime;
     QProcess child;
+    runtime.applyTo(child);
     child.start(QStringLiteral(TOVIK_FAULT_CHILD), limits + QStringList{"save", path, text});
     EXPECT_TRUE(child.waitForFinished(30000));
     EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();

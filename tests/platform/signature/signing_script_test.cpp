@@ -3,6 +3,7 @@
 #include "platform/curl/curl_http.h"
 #include "platform/signature/program_signature.h"
 #include "tests/support/loopback/loopback_server.h"
+#include "tests/support/private_runtime.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QProcess>
@@ -12,7 +13,9 @@ namespace {
 
 QByteArray runScript(const QStringList& arguments)
 {
+    const PrivateRuntime runtime;
     QProcess script;
+    runtime.applyTo(script);
     script.start(QStringLiteral("bash"),
                  QStringList{qEnvironmentVariable("TOVIK_SOURCE_DIR") + QStringLiteral("/scripts/sign-programs")} + arguments);
     EXPECT_TRUE(script.waitForFinished(30000));

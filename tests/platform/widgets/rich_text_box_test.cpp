@@ -2,6 +2,7 @@
 
 #include "platform/runtime/vb_error.h"
 #include "tests/support/temp_program_folder.h"
+#include "tests/support/text_samples.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -239,6 +240,31 @@ TEST(RichTextBox, SavesRtfAndPlainTextInTheSystemCodePage)
     reloaded.select(0, 3);
     EXPECT_EQ(reloaded.selColor(), kBlue);
     EXPECT_THROW(reloaded.loadFile(folder.path(QStringLiteral("录音/missing.rtf"))), vb::VbError);
+}
+
+TEST(RichTextBox, EveryCharacterComesBackFromBothFormsAndUtf8FilesOpen)
+{
+    TempProgramFolder folder;
+    const QString txtPath = folder.path(QStringLiteral("录音/a.txt"));
+    const QString rtfPath = folder.path(QStringLiteral("录音/a.rtf"));
+    for (const TextSample& sample : textSamples()) {
+        RichTextBox box;
+        const QString text = sample.text + QStringLiteral("\r\nline two");
+        box.setText(text);
+        box.saveFile(txtPath, RichTextBox::FileFormat::PlainText);
+        box.saveFile(rtfPath, RichTextBox::FileFormat::Rtf);
+        if (sample.gbkOnly) {
+            EXPECT_EQ(TempProgramFolder::readBytes(txtPath), gbk::encode(text));
+        }
+        for (const QString& path : {txtPath, rtfPath}) {
+            RichTextBox reloaded;
+            reloaded.loadFile(path);
+            EXPECT_EQ(reloaded.text(), text) << sample.what << ' ' << path.toStdString();
+        }
+    }
+    RichTextBox box;
+    box.loadFile(folder.writeBytes(QStringLiteral("录音/utf8.txt"), QStringLiteral("第一行\nÉditeur 😀").toUtf8()));
+    EXPECT_EQ(box.text(), QStringLiteral("第一行\r\nÉditeur 😀"));
 }
 
 TEST(RichTextBox, ChangeEventOncePerLoadAndOnEdits)

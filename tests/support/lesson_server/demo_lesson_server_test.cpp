@@ -2,6 +2,7 @@
 // directories and lesson lists name addresses on itself, and it ends when told to.
 #include "classroom/lesson_server_files.h"
 #include "platform/curl/curl_http.h"
+#include "tests/support/private_runtime.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QProcess>
@@ -13,7 +14,9 @@ namespace {
 TEST(DemoLessonServer, ServesAnOpenServerWhoseListsNameItsOwnAddresses)
 {
     TempProgramFolder program;
+    const PrivateRuntime runtime;
     QProcess script;
+    runtime.applyTo(script);
     script.start(QStringLiteral("bash"),
                  {qEnvironmentVariable("TOVIK_SOURCE_DIR") + QStringLiteral("/scripts/demo-lesson-server"), QStringLiteral("0")});
     QString banner;

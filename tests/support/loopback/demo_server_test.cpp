@@ -1,5 +1,6 @@
 // The standalone server serves a folder until it is told to end.
 #include "platform/curl/curl_http.h"
+#include "tests/support/private_runtime.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QProcess>
@@ -14,7 +15,9 @@ TEST(DemoServer, ServesAFolderUntilTerminated)
     TempProgramFolder site;
     site.writeGbk(QStringLiteral("toviktool/toviktool0.txt"), QStringLiteral("<tcaption>阅读器<endcaption>"));
 
+    const PrivateRuntime runtime;
     QProcess server;
+    runtime.applyTo(server);
     server.start(QStringLiteral(TOVIK_DEMO_SERVER), {site.root(), QStringLiteral("0")});
     ASSERT_TRUE(server.waitForReadyRead(10000));
     const QString banner = QString::fromLocal8Bit(server.readLine());
@@ -41,7 +44,9 @@ TEST(DemoServer, ServesAFolderUntilTerminated)
 
 TEST(DemoServer, RefusesAMissingFolder)
 {
+    const PrivateRuntime runtime;
     QProcess server;
+    runtime.applyTo(server);
     server.start(QStringLiteral(TOVIK_DEMO_SERVER), {QStringLiteral("/nonexistent/folder")});
     ASSERT_TRUE(server.waitForFinished(10000));
     EXPECT_EQ(server.exitCode(), 2);

@@ -3,6 +3,7 @@
 #include "platform/curl/curl_http.h"
 #include "platform/signature/program_signature.h"
 #include "shared/tool_list.h"
+#include "tests/support/private_runtime.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QDir>
@@ -22,8 +23,9 @@ TEST(DemoUpdateServer, ServesSignedProgramsThatTheProgramFolderAccepts)
     program.writeBytes(QStringLiteral("配置/settings.ini"),
                        "[hosts]\nsite=http://site.test/\n[update]\npublisher_key=old\n[contact]\nmail=a@b.test\n");
 
+    const PrivateRuntime runtime;
     QProcess script;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = runtime.environment();
     env.insert(QStringLiteral("TOVIK_BUILD_DIR"), QDir(built).absoluteFilePath(QStringLiteral("..")));
     script.setProcessEnvironment(env);
     script.start(QStringLiteral("bash"), {qEnvironmentVariable("TOVIK_SOURCE_DIR") + QStringLiteral("/scripts/demo-update-server"),
