@@ -31,7 +31,10 @@ ToolIdentity Frm_updata::toolIdentity()
 }
 
 Frm_updata::Frm_updata(ToolFrame& frame, const ToolAdapters& adapters, QWidget* parent)
-    : ToolWindow(frame, adapters.dialogs, parent), shell_(adapters.shell), background_(adapters.background), list_(adapters)
+    : ToolWindow(frame, adapters.dialogs, parent),
+      shell_(adapters.shell),
+      background_(adapters.background),
+      list_(adapters)
 {
     site_HOST_ = adapters.settings.get(Setting::SiteHost);
 

@@ -57,8 +57,9 @@ struct Window {
         settings = std::make_unique<Settings>(folder);
         dialogs.lesson = folder.path(QStringLiteral("课文/自考课文/long.txt"));
         textfile::writeText(dialogs.lesson, longLesson());
-        w = std::make_unique<Frm_netplay>(MainAdapters{voices, http, dialogs, shell, clock, random, *settings, background,
-                                                       folder, locks.path(), [] { return QRect(0, 0, 1024, 768); }},
+        w = std::make_unique<Frm_netplay>(MainAdapters{voices, http, dialogs, shell, clock, random, *settings,
+                                                       background, folder, locks.path(),
+                                                       [] { return QRect(0, 0, 1024, 768); }},
                                           player, browser);
         w->Form_Load();
     }

@@ -70,8 +70,9 @@ void ToolsMenu::load_tovik_tool()
 {
     if (fetching_)
         return;
-    fetch<std::optional<QList<ToolBlock>>>([catalogue = catalogue_, host = s_.toolHost] { return catalogue.fetchList(host); },
-                                           [this](const std::optional<QList<ToolBlock>>& blocks) { listArrived(blocks); });
+    using Blocks = std::optional<QList<ToolBlock>>;
+    fetch<Blocks>([catalogue = catalogue_, host = s_.toolHost] { return catalogue.fetchList(host); },
+                  [this](const Blocks& blocks) { listArrived(blocks); });
 }
 
 void ToolsMenu::listArrived(const std::optional<QList<ToolBlock>>& blocks)
@@ -217,7 +218,8 @@ void ToolsMenu::chooseTool(int k)
         net_download_tool(k, url, t.fileName);
 }
 
-void ToolsMenu::net_download_tool(int index, const QString& url, const QString& fileName, std::function<void()> installed)
+void ToolsMenu::net_download_tool(int index, const QString& url, const QString& fileName,
+                                  std::function<void()> installed)
 {
     // A server version that is no number is reported before anything is fetched, so a
     // program is never put in place without its version.

@@ -31,8 +31,9 @@ struct Rig {
         tmp.writeBytes(QStringLiteral("Tovik"), "main program");
         settings.set(Setting::PublisherKey, publisherKey);
         signature = std::make_unique<ProgramSignatureCheck>(http, settings);
-        tools = std::make_unique<ToolsMenu>(&menu, ToolsMenu::Services{http, background, dialogs, shell, *signature, reporter,
-                                                                       tmp.folder(), this->toolHost, [] { return false; }});
+        tools = std::make_unique<ToolsMenu>(&menu, ToolsMenu::Services{http, background, dialogs, shell, *signature,
+                                                                       reporter, tmp.folder(), this->toolHost,
+                                                                       [] { return false; }});
     }
     QStringList captions() const
     {

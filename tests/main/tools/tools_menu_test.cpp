@@ -293,7 +293,11 @@ TEST(ToolsMenu, NothingFollowsAFetchThatArrivesAfterTheExitAnswer)
         const char* what;
         std::function<void(Fixture&)> begin;
     } cases[] = {
-        {"a list without tools", [](Fixture& f) { f.serveList(QStringLiteral("<html>Not Found</html>")); f.tools->load_tovik_tool(); }},
+        {"a list without tools",
+         [](Fixture& f) {
+             f.serveList(QStringLiteral("<html>Not Found</html>"));
+             f.tools->load_tovik_tool();
+         }},
         {"the updater's version, current",
          [](Fixture& f) {
              f.tmp.writeBytes(QStringLiteral("Upgrix"), "updater");
