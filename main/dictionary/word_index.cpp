@@ -23,6 +23,7 @@ void WordIndex::add(int slot, const QString& word)
 
 bool WordIndex::hasExact(const QString& word) const
 {
-    const QString key = folded(word);
-    return key == word ? byFolded_.value(key).heldAsIs : unfolded_.contains(word);
+    // A word held is either a key held as it is or one of the words kept apart; the word
+    // itself is looked up, so no folding is needed.
+    return byFolded_.value(word).heldAsIs || unfolded_.contains(word);
 }
