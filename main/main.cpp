@@ -1,5 +1,6 @@
 #include "main/window/frm_netplay.h"
 #include "main/window/program_start.h"
+#include "platform/background_work.h"
 #include "platform/clock.h"
 #include "platform/curl/curl_http.h"
 #include "platform/espeak/espeak_voice_engine.h"
@@ -37,13 +38,15 @@ int main(int argc, char** argv)
     QtDialogs dialogs(Frm_netplay::programTitle());
     DesktopShell shell;
     CurlHttp http(folder);
+    // After the fetcher, so that it ends first; its work ends with the transfers.
+    ThreadWork background;
     SystemClock clock;
     ClockSeededRandom random;
     EspeakVoiceEngine voices;
     // The voices are listed while the browser starts; the window's load takes them.
     voices.startInBackground();
 
-    MainAdapters adapters{voices, http, dialogs, shell, clock, random, settings, folder};
+    MainAdapters adapters{voices, http, dialogs, shell, clock, random, settings, background, folder};
     adapters.makeRecognizer = [&settings] {
         return std::make_unique<SphinxRecognizer>(SphinxOptions::fromSettings(settings));
     };

@@ -4,6 +4,7 @@
 // program folder, its server version, and putting a newer program in place.
 
 #include "platform/runtime/program_folder.h"
+#include "platform/signature/program_signature.h"
 #include "shared/tool_list.h"
 
 #include <QList>
@@ -11,8 +12,9 @@
 #include <optional>
 
 class IHttp;
-class ProgramSignatureCheck;
 
+// A copy holds only the fetcher by reference, so the fetches may run on a copy in the
+// background after the window that made it is gone.
 class ToolCatalogue {
 public:
     ToolCatalogue(IHttp& http, const ProgramSignatureCheck& signature, ProgramFolder folder);
@@ -42,6 +44,6 @@ public:
 
 private:
     IHttp& http_;
-    const ProgramSignatureCheck& signature_;
+    ProgramSignatureCheck signature_;
     ProgramFolder folder_;
 };

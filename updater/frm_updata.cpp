@@ -1,5 +1,6 @@
 #include "updater/frm_updata.h"
 
+#include "platform/background_work.h"
 #include "platform/dialogs.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/vb_error.h"
@@ -30,7 +31,10 @@ ToolIdentity Frm_updata::toolIdentity()
 }
 
 Frm_updata::Frm_updata(ToolFrame& frame, const ToolAdapters& adapters, QWidget* parent)
-    : ToolWindow(frame, adapters.dialogs, parent), shell_(adapters.shell), list_(adapters)
+    : ToolWindow(frame, adapters.dialogs, parent),
+      shell_(adapters.shell),
+      background_(adapters.background),
+      list_(adapters)
 {
     site_HOST_ = adapters.settings.get(Setting::SiteHost);
 
@@ -113,18 +117,26 @@ void Frm_updata::showRow(int row)
 
 void Frm_updata::menu_up_exe_Click()
 {
-    try {
-        list_.listMainProgram();
-        showRow(1);
-        // The main program is there: the updater runs beside it.
-        Grid_up->setTextMatrix(1, 3, QStringLiteral("已经有"));
-        for (int r = 2; r < kGridRows; ++r) {
-            for (int c = 0; c < kGridCols; ++c)
-                Grid_up->setTextMatrix(r, c, QString());
+    if (fetching_)
+        return;
+    fetching_ = true;
+    menu_up_exe->setEnabled(false);
+    runInBackground<qint16>(background_, this, list_.mainVersionFetch(), [this](qint16 server) {
+        try {
+            list_.listMainProgram(server);
+            showRow(1);
+            // The main program is there: the updater runs beside it.
+            Grid_up->setTextMatrix(1, 3, QStringLiteral("已经有"));
+            for (int r = 2; r < kGridRows; ++r) {
+                for (int c = 0; c < kGridCols; ++c)
+                    Grid_up->setTextMatrix(r, c, QString());
+            }
+        } catch (const vb::VbError& e) {
+            showError(e.description());
         }
-    } catch (const vb::VbError& e) {
-        showError(e.description());
-    }
+        menu_up_exe->setEnabled(true);
+        fetching_ = false;
+    });
 }
 
 void Frm_updata::menu_up_tool_Click() { load_tovik_tool(); }
@@ -165,16 +177,23 @@ void Frm_updata::Grid_up_Click()
 
 void Frm_updata::load_tovik_tool()
 {
+    if (fetching_)
+        return;
+    fetching_ = true;
     menu_up_tool->setEnabled(false);
-    list_.listTools();
-    for (int r = 1; r <= list_.tool_NUM(); ++r)
-        showRow(r);
-    menu_up_tool->setEnabled(true);
+    runInBackground<std::optional<QList<ToolBlock>>>(
+        background_, this, list_.toolListFetch(), [this](const std::optional<QList<ToolBlock>>& blocks) {
+            list_.listTools(blocks);
+            for (int r = 1; r <= list_.tool_NUM(); ++r)
+                showRow(r);
+            menu_up_tool->setEnabled(true);
+            fetching_ = false;
+        });
 }
 
 void Frm_updata::Cmd_new_Click()
 {
-    if (Grid_up->col() != 1)
+    if (fetching_ || Grid_up->col() != 1)
         return;
     const int row = Grid_up->row();
     switch (list_.choose(row)) {
@@ -190,13 +209,18 @@ void Frm_updata::Cmd_new_Click()
 
 void Frm_updata::net_download_tool(int row)
 {
+    fetching_ = true;
     Cmd_new->setEnabled(false);
     Grid_up->setTextMatrix(row, 3, QStringLiteral("正在下载"));
-    if (list_.net_download_tool(row)) {
-        Grid_up->setTextMatrix(row, 3, QStringLiteral("下载成功！"));
-        Grid_up->setTextMatrix(row, 5, list_.tool(row).localVersion);
-    } else {
-        Grid_up->setTextMatrix(row, 3, QStringLiteral("下载失败！"));
-    }
-    Cmd_new->setEnabled(true);
+    runInBackground<bool>(background_, this, list_.downloadFetch(row), [this, row](bool ok) {
+        if (ok) {
+            list_.downloaded(row);
+            Grid_up->setTextMatrix(row, 3, QStringLiteral("下载成功！"));
+            Grid_up->setTextMatrix(row, 5, list_.tool(row).localVersion);
+        } else {
+            Grid_up->setTextMatrix(row, 3, QStringLiteral("下载失败！"));
+        }
+        Cmd_new->setEnabled(true);
+        fetching_ = false;
+    });
 }

@@ -2,7 +2,9 @@
 // The updater's window: the main program or the server's tools with their server
 // version, presence, run state and local version, and the download of a newer version
 // of the program chosen in the grid. It never starts a program: a replaced program
-// takes effect when it is next started.
+// takes effect when it is next started. Listings and downloads fetch in the background,
+// one at a time: the command that started one stays disabled and the others are ignored
+// until its result has been shown.
 
 #include "shared/tool_adapters.h"
 #include "shared/tool_frame.h"
@@ -10,6 +12,7 @@
 #include "updater/update_list.h"
 
 class FlexGrid;
+class IBackgroundWork;
 class IShell;
 class QAction;
 class QPushButton;
@@ -60,7 +63,9 @@ private:
     void showRow(int row);
 
     IShell& shell_;
+    IBackgroundWork& background_;
     UpdateList list_;
+    bool fetching_ = false;
     QString site_HOST_;
     int highlightedRow_ = 0;
 };

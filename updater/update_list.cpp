@@ -39,21 +39,31 @@ void UpdateList::chooseServer(int server)
     tool_HOST_ = settings_.get(server == 1 ? Setting::SiteHost : Setting::ToolHost);
 }
 
-void UpdateList::listMainProgram()
+std::function<qint16()> UpdateList::mainVersionFetch() const
+{
+    return [catalogue = catalogue_, url = tool_HOST_ + QStringLiteral("toviktool/tovikver.txt")] {
+        return catalogue.serverVersion(url);
+    };
+}
+
+void UpdateList::listMainProgram(qint16 server)
 {
     up_MODE_ = 0;
     tool_NUM_ = 1;
-    const qint16 server = catalogue_.serverVersion(tool_HOST_ + QStringLiteral("toviktool/tovikver.txt"));
     const QString main = QStringLiteral("Tovik");
     tool_LIST[1] = {main, QStringLiteral("toviktool/toviknew.exe"), QString::number(server), QStringLiteral("Tovik.exe"),
                     0, QString::number(check_ver(folder_.verFile(main))), check_run(folder_.runFile(main))};
 }
 
-void UpdateList::listTools()
+std::function<std::optional<QList<ToolBlock>>()> UpdateList::toolListFetch() const
+{
+    return [catalogue = catalogue_, host = tool_HOST_] { return catalogue.fetchList(host); };
+}
+
+void UpdateList::listTools(const std::optional<QList<ToolBlock>>& blocks)
 {
     up_MODE_ = 1;
     tool_NUM_ = 0;
-    const std::optional<QList<ToolBlock>> blocks = catalogue_.fetchList(tool_HOST_);
     if (!blocks)
         return;
     int n = 0;
@@ -85,19 +95,25 @@ UpdateList::Choice UpdateList::choose(int row) const
     return Choice::Download;
 }
 
-bool UpdateList::net_download_tool(int row)
+std::function<bool()> UpdateList::downloadFetch(int row) const
 {
-    tool_REC& t = tool_LIST.at(row);
+    const tool_REC& t = tool_LIST.at(row);
     qint16 version = 0;
     // The version is checked first, so a refused download fetches and writes nothing.
     if (!wholeVersion(t.serverVersion, &version))
-        return false;
-    try {
-        if (!catalogue_.install(tool_HOST_ + t.serverAddress, t.fileName, t.caption, version))
+        return [] { return false; };
+    return [catalogue = catalogue_, url = tool_HOST_ + t.serverAddress, fileName = t.fileName, caption = t.caption,
+            version] {
+        try {
+            return catalogue.install(url, fileName, caption, version);
+        } catch (const std::exception&) {
             return false;
-    } catch (const std::exception&) {
-        return false;
-    }
+        }
+    };
+}
+
+void UpdateList::downloaded(int row)
+{
+    tool_REC& t = tool_LIST.at(row);
     t.localVersion = t.serverVersion;
-    return true;
 }

@@ -2,13 +2,17 @@
 // What the updater lists and does, without its window: the server it asks, the main
 // program or the server's tools with their server version, presence, run state and
 // local version, and the download of a newer version of one of them. It never starts a
-// program: a replaced program takes effect when it is next started.
+// program: a replaced program takes effect when it is next started. Each fetch is handed
+// out as work for the background, which touches nothing of the list; its result is
+// taken in afterwards.
 
 #include "shared/tool_adapters.h"
 #include "shared/tool_catalogue.h"
 #include "shared/tool_list.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 
 class UpdateList {
 public:
@@ -27,19 +31,24 @@ public:
     void chooseServer(int server);
     const QString& tool_HOST() const { return tool_HOST_; }
 
-    // Mode 0: the main program alone, with the server's "toviktool/tovikver.txt".
-    void listMainProgram();
-    // Mode 1: the programs of the server's tool list (at most 29).
-    void listTools();
+    // Mode 0: the main program alone, with the server's "toviktool/tovikver.txt" (its
+    // number, 0 when it cannot be had).
+    std::function<qint16()> mainVersionFetch() const;
+    void listMainProgram(qint16 serverVersion);
+    // Mode 1: the programs of the server's tool list (at most 29); nullopt when it could
+    // not be fetched.
+    std::function<std::optional<QList<ToolBlock>>()> toolListFetch() const;
+    void listTools(const std::optional<QList<ToolBlock>>& blocks);
     void setDataMode() { up_MODE_ = 3; }
     // Presence, local version and run state of the listed rows.
     void check_tool();
 
     Choice choose(int row) const;
-    // Puts the row's newer version in place; its local version and ver file follow.
-    // False, with nothing written, when the names or the server version are unusable or
-    // the download fails.
-    bool net_download_tool(int row);
+    // Puts the row's newer version in place and writes its ver file. False, with nothing
+    // written, when the names or the server version are unusable or the download fails.
+    std::function<bool()> downloadFetch(int row) const;
+    // The row's newer version is in place: its local version follows.
+    void downloaded(int row);
 
     int up_MODE() const { return up_MODE_; }
     int tool_NUM() const { return tool_NUM_; }

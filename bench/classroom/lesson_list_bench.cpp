@@ -5,6 +5,7 @@
 #include "platform/runtime/gbk_codec.h"
 
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace {
 
@@ -49,6 +50,38 @@ void BM_BareDecodeAndTagScan(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * fullList().size());
 }
 BENCHMARK(BM_BareDecodeAndTagScan)->Unit(benchmark::kMillisecond);
+
+// The parts of the read: the decoded text read into records, and what the records must
+// hold at the least, a string of its own for every name, address and page of the list
+// (41 a lesson), copied from the decoded text between its tags.
+void BM_ReadDecodedLessonList(benchmark::State& state)
+{
+    const QString text = gbk::decode(fullList());
+    for (auto _ : state) {
+        const LessonListParse parsed = parseLessonList(text);
+        benchmark::DoNotOptimize(parsed.lessons.size());
+    }
+}
+BENCHMARK(BM_ReadDecodedLessonList)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeAndCopyTheFields(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const QString text = gbk::decode(fullList());
+        std::vector<QString> fields;
+        fields.reserve(500 * 41);
+        for (qsizetype open = text.indexOf(u'>'); open >= 0;) {
+            const qsizetype close = text.indexOf(u'<', open + 1);
+            if (close < 0)
+                break;
+            if (close - open > 8)  // a name, an address or a page, not a time or a line break
+                fields.push_back(QStringView(text).sliced(open + 1, close - open - 1).toString());
+            open = text.indexOf(u'>', close + 1);
+        }
+        benchmark::DoNotOptimize(fields.size());
+    }
+}
+BENCHMARK(BM_DecodeAndCopyTheFields)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

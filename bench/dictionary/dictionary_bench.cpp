@@ -1,14 +1,17 @@
 // Loading the own dictionary (29 files, 7000 entries) and looking words up, beside a
-// bare GBK decode of the same files; one dictionary file read from its bytes, well-formed
+// bare GBK decode of the same files and the parts of the load; one dictionary file read from its bytes, well-formed
 // and with thousands of meanings behind its last word; single lookups through the index
 // beside a scan of every slot; the Add Word Next that passes over a whole list of words
 // the dictionary already has.
 #include "main/dictionary/add_word_cycle.h"
 #include "main/dictionary/dictionary_store.h"
 #include "main/dictionary/main_dictionary_file.h"
+#include "main/dictionary/word_index.h"
 #include "platform/dialogs.h"
 #include "platform/runtime/gbk_codec.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/text_encoding.h"
+#include "platform/runtime/text_file.h"
 #include "platform/shell.h"
 #include "shared/error_reporter.h"
 
@@ -128,6 +131,32 @@ void BM_BareGbkDecodeOfTheFiles(benchmark::State& state)
     iconv_close(cd);
 }
 BENCHMARK(BM_BareGbkDecodeOfTheFiles)->Unit(benchmark::kMillisecond);
+
+// The parts of the load: the 29 files read and decoded as the programs read text files
+// (which also decides between UTF-8 and GBK), and the index of the 7000 words built.
+void BM_ReadAndDecodeTheFilesAsTextFiles(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (const QString& path : generated().files)
+            benchmark::DoNotOptimize(textfile::decode(textfile::readBytes(path)));
+    }
+}
+BENCHMARK(BM_ReadAndDecodeTheFilesAsTextFiles)->Unit(benchmark::kMillisecond);
+
+void BM_IndexTheWords(benchmark::State& state)
+{
+    std::vector<QString> words;
+    for (int k = 1; k <= kEntries; ++k)
+        words.push_back(wordOf(k));
+    for (auto _ : state) {
+        WordIndex index;
+        index.clear(kEntries);
+        for (int k = 1; k <= kEntries; ++k)
+            index.add(k, words[static_cast<size_t>(k - 1)]);
+        benchmark::DoNotOptimize(index.first(words.back()));
+    }
+}
+BENCHMARK(BM_IndexTheWords)->Unit(benchmark::kMillisecond);
 
 // One file of 7000 entries, beside a file of the same meanings where only the first has a
 // word record; entry_chars / file_chars shows that the entries hold no more than the file.

@@ -6,6 +6,7 @@
 #include "main/follow/follow_along.h"
 #include "main/window/frm_netplay.h"
 #include "platform/dialogs.h"
+#include "platform/fake/fake_background_work.h"
 #include "platform/fake/fake_browser.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_http.h"
@@ -43,6 +44,7 @@ struct Window {
     FakePlayer player;
     FakeBrowser browser;
     FakeHttp http;
+    FakeBackgroundWork background;
     LessonDialogs dialogs;
     FakeShell shell;
     FakeClock clock;
@@ -64,8 +66,9 @@ struct Window {
         for (int k = 1; k <= 28; ++k)
             text += QStringLiteral("<同步点===%1>").arg((k - 1) * kParagraphMs) + paragraphText(k);
         textfile::writeText(folder.path(QStringLiteral("录音/lesson.txt")), text);
-        w = std::make_unique<Frm_netplay>(MainAdapters{voices, http, dialogs, shell, clock, random, *settings, folder,
-                                                       locks.path(), [] { return QRect(0, 0, 1024, 768); }},
+        w = std::make_unique<Frm_netplay>(MainAdapters{voices, http, dialogs, shell, clock, random, *settings,
+                                                       background, folder, locks.path(),
+                                                       [] { return QRect(0, 0, 1024, 768); }},
                                           player, browser);
         w->Form_Load();
         w->controls().menus.menu_open->trigger();

@@ -4,6 +4,7 @@
 // in a process of its own, is start_bench's (bench/startup).
 #include "main/window/frm_netplay.h"
 #include "main/window/program_start.h"
+#include "platform/background_work.h"
 #include "platform/clock.h"
 #include "platform/curl/curl_http.h"
 #include "platform/dialogs.h"
@@ -99,7 +100,7 @@ public:
                                                return b;
                                            },
                                            MainAdapters{voices_, http_, dialogs_, shell_, clock_, random_, settings_,
-                                                        f_.folder(), f_.locks.path()}});
+                                                        background_, f_.folder(), f_.locks.path()}});
         program.Main();
         return program.window() && spinUntil([&] { return loaded && program.window()->isVisible(); });
     }
@@ -109,6 +110,7 @@ private:
     Folders f_;
     Settings settings_{f_.folder()};
     CurlHttp http_{f_.folder()};
+    ThreadWork background_;
     SilentDialogs dialogs_;
     DesktopShell shell_;
     SystemClock clock_;

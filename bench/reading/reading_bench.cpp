@@ -6,6 +6,7 @@
 #include "main/reading/text_as_loaded.h"
 #include "main/window/frm_netplay.h"
 #include "platform/dialogs.h"
+#include "platform/fake/fake_background_work.h"
 #include "platform/fake/fake_browser.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_http.h"
@@ -40,6 +41,7 @@ struct Window {
     FakePlayer player;
     FakeBrowser browser;
     FakeHttp http;
+    FakeBackgroundWork background;
     LessonDialogs dialogs;
     FakeShell shell;
     FakeClock clock;
@@ -55,8 +57,9 @@ struct Window {
         settings = std::make_unique<Settings>(folder);
         dialogs.lesson = folder.path(QStringLiteral("课文/自考课文/long.txt"));
         textfile::writeText(dialogs.lesson, longLesson());
-        w = std::make_unique<Frm_netplay>(MainAdapters{voices, http, dialogs, shell, clock, random, *settings, folder,
-                                                       locks.path(), [] { return QRect(0, 0, 1024, 768); }},
+        w = std::make_unique<Frm_netplay>(MainAdapters{voices, http, dialogs, shell, clock, random, *settings,
+                                                       background, folder, locks.path(),
+                                                       [] { return QRect(0, 0, 1024, 768); }},
                                           player, browser);
         w->Form_Load();
     }

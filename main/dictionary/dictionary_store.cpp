@@ -42,7 +42,7 @@ private:
 
 void indexSlots(WordIndex& index, const std::vector<dic_ENTRY>& list, int count)
 {
-    index.clear();
+    index.clear(count);
     for (int k = 1; k <= count; ++k)
         index.add(k, list[k].word);
 }

@@ -10,9 +10,11 @@
 
 namespace {
 
-const QString kWordTag = QStringLiteral("[英文]");
-const QString kMeaningTag = QStringLiteral("[意义]");
+constexpr QStringView kWordTag = u"[英文]";
+constexpr QStringView kMeaningTag = u"[意义]";
 constexpr qsizetype kTagLength = 4;
+// The fewest characters an entry takes per tag: quote, tag and CR LF quote CR LF.
+constexpr qsizetype kLeastCharsPerTag = 1 + kTagLength + 5;
 
 struct Tag {
     qsizetype at;  // 1-based position of its "["
@@ -23,11 +25,12 @@ struct Tag {
 std::vector<Tag> tagsOf(const QString& text)
 {
     std::vector<Tag> tags;
-    for (qsizetype k = text.indexOf(u'['); k >= 0; k = text.indexOf(u'[', k + 1)) {
-        const QStringView here = QStringView(text).mid(k, kTagLength);
-        if (here == kWordTag)
+    tags.reserve(static_cast<size_t>(text.size() / kLeastCharsPerTag));
+    for (qsizetype k = text.indexOf(u'['); k >= 0 && k + kTagLength <= text.size(); k = text.indexOf(u'[', k + 1)) {
+        const auto at = text.begin() + k;
+        if (std::equal(kWordTag.begin(), kWordTag.end(), at))
             tags.push_back({k + 1, false});
-        else if (here == kMeaningTag)
+        else if (std::equal(kMeaningTag.begin(), kMeaningTag.end(), at))
             tags.push_back({k + 1, true});
     }
     return tags;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class IBackgroundWork;
 class IDialogs;
 class IRecognizer;
 class IHttp;
@@ -37,6 +38,7 @@ struct MainAdapters {
     IClock& clock;
     IRandom& random;
     const Settings& settings;
+    IBackgroundWork& background;  // for the fetches that must not hold up the window
     ProgramFolder folder;
     // Where the single-instance lock lives; empty: the user's runtime folder.
     QString lockFolder;

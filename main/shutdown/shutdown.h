@@ -23,10 +23,13 @@ public:
     void menu_outtovik_Click();
 
     bool exiting() const { return exiting_; }
+    // The exit has been answered Yes: the program is on its way out.
+    bool ending() const { return ending_; }
 
 private:
     MainContext& m_;
     Readers& readers_;
     std::function<void()> endAtOnce_;
     bool exiting_ = false;
+    bool ending_ = false;
 };

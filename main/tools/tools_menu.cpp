@@ -1,5 +1,6 @@
 #include "main/tools/tools_menu.h"
 
+#include "platform/background_work.h"
 #include "platform/dialogs.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/file_queries.h"
@@ -43,10 +44,40 @@ QAction* ToolsMenu::entry(int index)
     return entries_[index];
 }
 
+template <class R, class Work, class Then>
+void ToolsMenu::fetch(Work work, Then then)
+{
+    setFetching(true);
+    runInBackground<R>(s_.background, &receiver_, std::move(work), [this, then = std::move(then)](R result) mutable {
+        setFetching(false);
+        // The farewell is followed by no box of this menu and no program started.
+        if (s_.programEnding()) {
+            emptyFileIfPresent(catalogue_.tempFile());
+            return;
+        }
+        then(std::move(result));
+    });
+}
+
+void ToolsMenu::setFetching(bool fetching)
+{
+    fetching_ = fetching;
+    for (QAction* action : entries_)
+        action->setEnabled(!fetching);
+}
+
 void ToolsMenu::load_tovik_tool()
 {
+    if (fetching_)
+        return;
+    using Blocks = std::optional<QList<ToolBlock>>;
+    fetch<Blocks>([catalogue = catalogue_, host = s_.toolHost] { return catalogue.fetchList(host); },
+                  [this](const Blocks& blocks) { listArrived(blocks); });
+}
+
+void ToolsMenu::listArrived(const std::optional<QList<ToolBlock>>& blocks)
+{
     try {
-        const std::optional<QList<ToolBlock>> blocks = catalogue_.fetchList(s_.toolHost);
         if (!blocks)
             return;
         QList<tool_REC> rows;
@@ -85,15 +116,24 @@ void ToolsMenu::start(const QString& path) { s_.shell.startProgram(path); }
 
 void ToolsMenu::menu_toviktool0_Click(int index)
 {
+    if (fetching_)
+        return;
     if (index == tool_NUM() + 1) {
         load_tovik_tool();
         return;
     }
-    try {
+    handled(index, [this, index] {
         if (index == 0)
             chooseUpdater();
         else if (index >= 1 && index <= tool_NUM())
             chooseTool(index);
+    });
+}
+
+void ToolsMenu::handled(int index, const std::function<void()>& step)
+{
+    try {
+        step();
     } catch (const vb::VbError& e) {
         if (index == 0)
             up_CHECKED = false;
@@ -101,16 +141,18 @@ void ToolsMenu::menu_toviktool0_Click(int index)
         s_.reporter.report(1, e, QString());
         return;
     }
-    emptyFileIfPresent(catalogue_.tempFile());
+    // A step that started a fetch goes on when it arrives.
+    if (!fetching_)
+        emptyFileIfPresent(catalogue_.tempFile());
 }
 
 void ToolsMenu::chooseUpdater()
 {
     const QString exe = catalogue_.programPath(kUpdaterFile);
-    const QString url = s_.toolHost + QStringLiteral("toviktool/tovikup.exe");
     if (!files::fileExists(exe)) {
-        if (ask(QStringLiteral("Upgrix.exe 并不存在！\r\n要到Tovik服务器下载么?")) && net_download_tool(0, url, kUpdaterFile))
-            up_CHECKED = true;
+        if (ask(QStringLiteral("Upgrix.exe 并不存在！\r\n要到Tovik服务器下载么?")))
+            net_download_tool(0, s_.toolHost + QStringLiteral("toviktool/tovikup.exe"), kUpdaterFile,
+                              [this] { up_CHECKED = true; });
         return;
     }
     if (up_CHECKED) {
@@ -119,7 +161,17 @@ void ToolsMenu::chooseUpdater()
     }
     const qint16 local = check_ver(s_.folder.verFile(kUpdater));
     const QString running = check_run(s_.folder.runFile(kUpdater));
-    const qint16 server = catalogue_.serverVersion(s_.toolHost + QStringLiteral("toviktool/upver.txt"));
+    fetch<qint16>([catalogue = catalogue_, url = s_.toolHost + QStringLiteral("toviktool/upver.txt")] {
+                      return catalogue.serverVersion(url);
+                  },
+                  [this, local, running](qint16 server) {
+                      handled(0, [&] { updaterVersionArrived(server, local, running); });
+                  });
+}
+
+void ToolsMenu::updaterVersionArrived(qint16 server, qint16 local, const QString& running)
+{
+    const QString exe = catalogue_.programPath(kUpdaterFile);
     if (server <= local) {
         if (server != 0)
             up_CHECKED = true;
@@ -135,10 +187,10 @@ void ToolsMenu::chooseUpdater()
         return;
     }
     // Only a program that is in place counts as checked and gets its version recorded.
-    if (net_download_tool(0, url, kUpdaterFile)) {
+    net_download_tool(0, s_.toolHost + QStringLiteral("toviktool/tovikup.exe"), kUpdaterFile, [this, server] {
         up_CHECKED = true;
         set_ver(s_.folder.verFile(kUpdater), server);
-    }
+    });
 }
 
 void ToolsMenu::chooseTool(int k)
@@ -166,7 +218,8 @@ void ToolsMenu::chooseTool(int k)
         net_download_tool(k, url, t.fileName);
 }
 
-bool ToolsMenu::net_download_tool(int index, const QString& url, const QString& fileName)
+void ToolsMenu::net_download_tool(int index, const QString& url, const QString& fileName,
+                                  std::function<void()> installed)
 {
     // A server version that is no number is reported before anything is fetched, so a
     // program is never put in place without its version.
@@ -176,15 +229,25 @@ bool ToolsMenu::net_download_tool(int index, const QString& url, const QString& 
         newVersion = versionNumber(tool_LIST[index - 1].serverVersion);
         caption = tool_LIST[index - 1].caption;
     }
-    QAction* action = entry(index);
-    action->setEnabled(false);
-    const bool ok = catalogue_.install(url, fileName, caption, newVersion);
-    action->setEnabled(true);
+    fetch<bool>([catalogue = catalogue_, url, fileName, caption, newVersion] {
+                    return catalogue.install(url, fileName, caption, newVersion);
+                },
+                [this, index, fileName, installed = std::move(installed)](bool ok) {
+                    handled(index, [&] {
+                        downloadEnded(index, fileName, ok);
+                        if (ok && installed)
+                            installed();
+                    });
+                });
+}
+
+void ToolsMenu::downloadEnded(int index, const QString& fileName, bool ok)
+{
     if (!ok) {
         if (index >= 1)
             tool_LIST[index - 1].installed = 0;
         s_.dialogs.messageBox(QStringLiteral("升级失败!"), MsgButtons::Ok, MsgIcon::Critical);
-        return false;
+        return;
     }
     s_.dialogs.messageBox(fileName + QStringLiteral("\r\n升级成功！"));
     if (index >= 1) {
@@ -192,7 +255,6 @@ bool ToolsMenu::net_download_tool(int index, const QString& url, const QString& 
         t.installed = 1;
         t.localVersion = t.serverVersion;
     }
-    return true;
 }
 
 void ToolsMenu::menu_rowcell_Click()

@@ -3,6 +3,7 @@
 // folder, a 1024 x 768 work area, and the program's waits and end recorded instead of run.
 
 #include "main/program/adapters.h"
+#include "platform/fake/fake_background_work.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
 #include "platform/fake/fake_http.h"
@@ -46,6 +47,7 @@ struct MainFakes {
     FakeShell shell;
     FakeClock clock;
     FakeRandom random;
+    FakeBackgroundWork background;
     Settings settings{tmp.folder()};
     ProgramEndLog ended;
     QRect workArea{0, 0, 1024, 768};
@@ -68,6 +70,7 @@ struct MainFakes {
                 clock,
                 random,
                 home.settings,
+                background,
                 home.tmp.folder(),
                 home.locks.path(),
                 [this] { return workArea; },

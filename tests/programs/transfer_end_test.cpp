@@ -1,6 +1,6 @@
 // Tovik as a process, fetching its tool list at start from a server that sends its
-// headers and then nothing: the end of the session ends it at once, closing the
-// connection, and a new start is taken at once.
+// headers and then nothing: its window is painted meanwhile, the end of the session ends it
+// at once, closing the connection, and a new start is taken at once.
 #include "tests/support/loopback/loopback_server.h"
 #include "tests/support/process_waits.h"
 #include "tests/support/temp_program_folder.h"
@@ -70,6 +70,28 @@ TEST(TransferEnd, TovikEndsAtOnceDuringAStalledFetchAndStartsAgainAtOnce)
             QThread::msleep(10);
         EXPECT_EQ(stalled.server.openConnections(), 0);
     }
+}
+
+// The start does not wait for the list: the window's first paint (marked for the start
+// bench) comes while the server holds the list's connection.
+TEST(TransferEnd, TovikPaintsItsWindowWhileTheStartListIsHeld)
+{
+    StalledToolServer stalled;
+    ProgramCopy program(stalled.server.url(QStringLiteral("_stall/")));
+    qputenv("TOVIK_BENCH_MARKS", "1");
+    auto p = program.start();
+    qunsetenv("TOVIK_BENCH_MARKS");
+    p->setReadChannel(QProcess::StandardError);
+    QByteArray marks;
+    EXPECT_TRUE(waitFor(*p, [&] {
+        p->waitForReadyRead(10);
+        marks += p->readAllStandardError();
+        return marks.contains("tovik-mark window\n") && stalled.server.openConnections() == 1;
+    }));
+    ASSERT_TRUE(waitFor(*p, [&] { return catchesSignal(p->processId()); }));
+    ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
+    ASSERT_TRUE(p->waitForFinished(20000));
+    EXPECT_EQ(p->exitCode(), 0);
 }
 
 }  // namespace

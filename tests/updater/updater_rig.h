@@ -1,7 +1,8 @@
 #pragma once
 // The updater's window built as its entry builds it, but with scripted boxes and shell:
 // a program folder holding the main program, and either the real fetches against a
-// loopback update server or scripted ones.
+// loopback update server or scripted ones. The fetches wait for the test unless it gives
+// background work of its own.
 
 #include "platform/http.h"
 #include "platform/signature/program_signature.h"
@@ -17,17 +18,23 @@
 struct UpdaterRig {
     // The window works in `folder`; `http` fetches for it; the settings name `toolHost`
     // as the second host and `publisherKey` as the key.
-    UpdaterRig(TempProgramFolder& folder, IHttp& http, const QString& toolHost, const QString& publisherKey)
+    UpdaterRig(TempProgramFolder& folder, IHttp& http, const QString& toolHost, const QString& publisherKey,
+               IBackgroundWork* background = nullptr)
         : tmp(folder), fakes(tmp.folder(), &http), dialogs(fakes.dialogs), shell(fakes.shell), settings(fakes.settings)
     {
         tmp.writeBytes(QStringLiteral("Tovik"), "main program");
         fakes.settings.set(Setting::ToolHost, toolHost);
         fakes.settings.set(Setting::PublisherKey, publisherKey);
         frame = fakes.frame(Frm_updata::toolIdentity());
-        window = std::make_unique<Frm_updata>(*frame, fakes.adapters());
+        const ToolAdapters a = fakes.adapters();
+        window = std::make_unique<Frm_updata>(
+            *frame, ToolAdapters{a.http, a.shell, a.dialogs, a.clock, a.random, a.signature, a.settings,
+                                 background ? *background : a.background, a.folder});
         EXPECT_TRUE(window->Form_Load());
     }
 
+    // The fetch under way arrives, and the window shows it.
+    void settle() { fakes.background.finishAll(); }
     // A click on the caption cell of a row.
     void choose(int row)
     {

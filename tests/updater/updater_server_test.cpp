@@ -1,5 +1,6 @@
 // The updater against a loopback update server with the real fetches: what it lists,
 // when it downloads, and that a failed download changes nothing.
+#include "platform/background_work.h"
 #include "platform/curl/curl_http.h"
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/update_server/update_server_fixture.h"
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -36,9 +39,11 @@ TEST(UpdaterServer, ListsTheMainProgramWithItsHandshakeFiles)
     set_ver(r.u.tmp.folder().verFile("Tovik"), 589);
     set_run(r.u.tmp.folder().runFile("Tovik"), "1");
     r.u.window->menu_up_tool_Click();  // rows 2.. filled, to be emptied by the next listing
+    r.u.settle();
     ASSERT_EQ(r.cell(3, 1), QStringLiteral("Telvora"));
 
     r.u.window->menu_up_exe_Click();
+    r.u.settle();
     EXPECT_EQ(r.u.window->up_MODE(), 0);
     EXPECT_EQ(r.u.window->tool_NUM(), 1);
     EXPECT_EQ(r.u.row(1), (QStringList{"1", "Tovik", "590", "已经有", "1", "589"}));
@@ -49,6 +54,7 @@ TEST(UpdaterServer, ListsTheMainProgramWithItsHandshakeFiles)
     // No version file on the server: version 0.
     r.server.removeFile(QStringLiteral("toviktool/tovikver.txt"));
     r.u.window->menu_up_exe_Click();
+    r.u.settle();
     EXPECT_EQ(r.cell(1, 2), QStringLiteral("0"));
     EXPECT_TRUE(r.u.dialogs.calls().isEmpty());
 }
@@ -57,12 +63,14 @@ TEST(UpdaterServer, ListsTheToolsWithPresenceRunStateAndLocalVersion)
 {
     Rig r;
     r.u.window->menu_up_exe_Click();
+    r.u.settle();
     r.u.install(QStringLiteral("Fetchora"), "old fetchora", 104);
     r.u.install(QStringLiteral("Telvora"), "old telvora", 101, QStringLiteral("1"));
     // A ver file without its program: the tool is still absent, version "0".
     set_ver(r.u.tmp.folder().verFile("Classura"), 107);
 
     r.u.window->menu_up_tool_Click();
+    r.u.settle();
     EXPECT_EQ(r.u.window->up_MODE(), 1);
     ASSERT_EQ(r.u.window->tool_NUM(), 4);
     EXPECT_EQ(r.u.row(1), (QStringList{"1", "Fetchora", "105", "已经有", "0", "104"}));
@@ -81,9 +89,11 @@ TEST(UpdaterServer, AFailedListingKeepsTheGridAndOffersNoRow)
 {
     Rig r;
     r.u.window->menu_up_tool_Click();
+    r.u.settle();
     ASSERT_EQ(r.u.window->tool_NUM(), 4);
     r.server.removeFile(QStringLiteral("toviktool/toviktool0.txt"));
     r.u.window->menu_up_tool_Click();
+    r.u.settle();
     EXPECT_EQ(r.u.window->tool_NUM(), 0);
     EXPECT_EQ(r.cell(2, 1), QStringLiteral("Classura"));
     EXPECT_TRUE(r.u.window->menu_up_tool->isEnabled());
@@ -91,6 +101,7 @@ TEST(UpdaterServer, AFailedListingKeepsTheGridAndOffersNoRow)
 
     r.u.choose(2);
     r.u.window->Cmd_new_Click();
+    r.u.settle();
     EXPECT_EQ(r.u.dialogs.messages(), QStringList{"请先选择一个程序"});
 }
 
@@ -102,6 +113,7 @@ TEST(UpdaterServer, ListsAtMost29ToolsAndKeepsRowsAfterTheLastBlock)
         many += Server::block(QStringLiteral("T%1").arg(i), QStringLiteral("100"), QStringLiteral("T%1").arg(i));
     r.server.writeToolList(many);
     r.u.window->menu_up_tool_Click();
+    r.u.settle();
     EXPECT_EQ(r.u.window->tool_NUM(), 29);
     EXPECT_EQ(r.cell(29, 1), QStringLiteral("T29"));
     EXPECT_EQ(r.cell(30, 1), QString());
@@ -109,6 +121,7 @@ TEST(UpdaterServer, ListsAtMost29ToolsAndKeepsRowsAfterTheLastBlock)
     // A shorter list rewrites its rows only; the rows after it keep what they showed.
     r.server.writeToolList(Server::defaultToolList());
     r.u.window->menu_up_tool_Click();
+    r.u.settle();
     EXPECT_EQ(r.u.window->tool_NUM(), 4);
     EXPECT_EQ(r.cell(4, 1), QStringLiteral("Vistora"));
     EXPECT_EQ(r.cell(5, 1), QStringLiteral("T5"));
@@ -143,12 +156,14 @@ TEST(UpdaterServer, DecisionTable)
         if (c.beforeListing)
             c.beforeListing(r.u);
         r.u.window->menu_up_tool_Click();
+        r.u.settle();
         if (c.afterListing)
             c.afterListing(r.u);
         r.server.clearRequests();
         const QString listed = r.cell(1, 3);
         r.u.choose(1);
         r.u.window->Cmd_new_Click();
+        r.u.settle();
 
         EXPECT_EQ(r.u.dialogs.messages(), c.message[0] ? QStringList{QString::fromUtf8(c.message)} : QStringList{})
             << c.what;
@@ -165,8 +180,10 @@ TEST(UpdaterServer, ASignedDownloadReplacesTheProgramAndRecordsItsVersion)
     Rig r;
     const QString target = r.u.install(QStringLiteral("Fetchora"), QByteArray(300000, 'o'), 104);
     r.u.window->menu_up_tool_Click();
+    r.u.settle();
     r.u.choose(1);
     r.u.window->Cmd_new_Click();
+    r.u.settle();
 
     EXPECT_EQ(r.cell(1, 3), QStringLiteral("下载成功！"));
     EXPECT_EQ(r.cell(1, 5), QStringLiteral("105"));
@@ -181,6 +198,7 @@ TEST(UpdaterServer, ASignedDownloadReplacesTheProgramAndRecordsItsVersion)
     // The run never starts what it replaced, and the next click finds it current.
     EXPECT_TRUE(r.u.shell.started.isEmpty());
     r.u.window->Cmd_new_Click();
+    r.u.settle();
     EXPECT_EQ(r.u.dialogs.messages(), QStringList{"已经是最新版本了"});
 }
 
@@ -189,8 +207,10 @@ TEST(UpdaterServer, TheMainProgramIsReplacedFromItsOwnServerFiles)
     Rig r;
     set_ver(r.u.tmp.folder().verFile("Tovik"), 589);
     r.u.window->menu_up_exe_Click();
+    r.u.settle();
     r.u.choose(1);
     r.u.window->Cmd_new_Click();
+    r.u.settle();
     EXPECT_EQ(r.cell(1, 3), QStringLiteral("下载成功！"));
     EXPECT_EQ(TempProgramFolder::readBytes(r.program("Tovik")), Server::programBytes("Tovik", 590));
     EXPECT_EQ(check_ver(r.u.tmp.folder().verFile("Tovik")), 590);
@@ -225,9 +245,11 @@ TEST(UpdaterServer, AFailedDownloadLeavesProgramAndVerFileByteIdentical)
         if (c.serve)
             c.serve(r.server);
         r.u.window->menu_up_tool_Click();
+        r.u.settle();
         r.server.clearRequests();
         r.u.choose(1);
         r.u.window->Cmd_new_Click();
+        r.u.settle();
 
         EXPECT_EQ(r.cell(1, 3), QStringLiteral("下载失败！")) << c.what;
         EXPECT_EQ(r.cell(1, 5), QStringLiteral("104")) << c.what;
@@ -252,6 +274,7 @@ TEST(UpdaterServer, NamesThatLeaveTheProgramFolderAreListedButNeverFetchedOrRead
                            Server::block("Telvora", "102", "Telvora.exe"));
     r.u.install(QStringLiteral("Fetchora"), "installed", 104);
     r.u.window->menu_up_tool_Click();
+    r.u.settle();
     ASSERT_EQ(r.u.window->tool_NUM(), 5);
     EXPECT_EQ(r.u.row(2), (QStringList{"2", "../evil", "105", "已经有", "0", "0"}));
     EXPECT_EQ(r.cell(4, 3), QStringLiteral("未下载"));  // an empty file name is no program
@@ -260,6 +283,7 @@ TEST(UpdaterServer, NamesThatLeaveTheProgramFolderAreListedButNeverFetchedOrRead
         r.server.clearRequests();
         r.u.choose(row);
         r.u.window->Cmd_new_Click();
+        r.u.settle();
         EXPECT_EQ(r.cell(row, 3), QStringLiteral("下载失败！")) << row;
         EXPECT_TRUE(r.server.requests().isEmpty()) << row;
     }
@@ -270,6 +294,7 @@ TEST(UpdaterServer, NamesThatLeaveTheProgramFolderAreListedButNeverFetchedOrRead
     // The good row after them still downloads.
     r.u.choose(5);
     r.u.window->Cmd_new_Click();
+    r.u.settle();
     EXPECT_EQ(r.cell(5, 3), QStringLiteral("下载成功！"));
 }
 
@@ -281,14 +306,41 @@ TEST(UpdaterServer, TheServerOptionsChooseWhereTheNextListingComesFrom)
                    Server::block(QStringLiteral("Classura"), QStringLiteral("106"), QStringLiteral("Classura.exe")));
     r.u.window->Option_tovik1_Click();
     r.u.window->menu_up_tool_Click();
+    r.u.settle();
     ASSERT_EQ(r.u.window->tool_NUM(), 1);
     EXPECT_EQ(r.cell(1, 1), QStringLiteral("Classura"));
     EXPECT_TRUE(r.server.requests().isEmpty());
 
     r.u.window->Option_tovik2_Click();
     r.u.window->menu_up_tool_Click();
+    r.u.settle();
     EXPECT_EQ(r.u.window->tool_NUM(), 4);
     EXPECT_TRUE(r.server.requested(QStringLiteral("toviktool/toviktool0.txt")));
+}
+
+// A listing from a server that sends its headers and then nothing: the window goes on
+// working, and the program's end (which ends the transfers) closes the connection at once.
+TEST(UpdaterServer, AStalledListingLeavesTheWindowFreeUntilTheTransfersEnd)
+{
+    Server server;
+    TempProgramFolder tmp;
+    CurlHttp http(tmp.folder());
+    ThreadWork background;
+    UpdaterRig u{tmp, http, server.stalledHost(), QString(), &background};
+
+    u.window->menu_up_tool->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 1; }, 20000));
+    EXPECT_FALSE(u.window->menu_up_tool->isEnabled());
+    u.window->menu_up_exe->trigger();  // ignored while the listing runs
+    u.window->Option_tovik1->click();
+
+    http.endTransfers();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return u.window->menu_up_tool->isEnabled(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 20000));
+    EXPECT_EQ(u.window->tool_NUM(), 0);
+    EXPECT_EQ(u.cell(1, 1), QString());
+    EXPECT_TRUE(u.dialogs.calls().isEmpty());
+    EXPECT_EQ(server.requests(), QStringList{"/_stall/toviktool/toviktool0.txt"});
 }
 
 }  // namespace

@@ -77,24 +77,28 @@ TEST(UpdaterWindow, ChoicesThatDownloadNothing)
     Rig r;
     r.serveList(2);
     r.u.window->menu_up_tool->trigger();
+    r.u.settle();
     ASSERT_EQ(r.u.window->tool_NUM(), 2);
     r.http.clearRequests();
 
     // Before any click the current cell is row 1, column 1: a row, but beyond no list.
     r.u.choose(3);
     r.u.window->Cmd_new->click();
+    r.u.settle();
     EXPECT_EQ(r.u.dialogs.messages(), QStringList{"请先选择一个程序"});
 
     // A current column other than 1 (no click since it moved) does nothing at all.
     r.u.window->Grid_up->setRow(1);
     r.u.window->Grid_up->setCol(3);
     r.u.window->Cmd_new_Click();
+    r.u.settle();
     EXPECT_EQ(r.u.dialogs.messages().size(), 1);
 
     // The data mode lists nothing and downloads nothing.
     r.u.window->menu_up_data_Click();
     r.u.choose(1);
     r.u.window->Cmd_new_Click();
+    r.u.settle();
     EXPECT_EQ(r.u.dialogs.messages().size(), 1);
     EXPECT_TRUE(r.http.requests().isEmpty());
 }
@@ -105,14 +109,53 @@ TEST(UpdaterWindow, TheMenusAndOptionsReachTheirServers)
     r.serveList(1);
     r.u.window->show();
     r.u.window->menu_up_exe->trigger();
+    r.u.settle();
     QTest::mouseClick(r.u.window->Option_tovik1, Qt::LeftButton);
     r.u.window->menu_up_tool->trigger();
+    r.u.settle();
     QTest::mouseClick(r.u.window->Option_tovik2, Qt::LeftButton);
     r.u.window->menu_up_tool->trigger();
+    r.u.settle();
     const QString site = r.u.settings.get(Setting::SiteHost);
     EXPECT_EQ(r.http.requestedUrls(), (QStringList{kHost + "toviktool/tovikver.txt", site + "toviktool/toviktool0.txt",
                                                     kHost + "toviktool/toviktool0.txt"}));
     EXPECT_EQ(r.u.window->tool_NUM(), 1);
+}
+
+TEST(UpdaterWindow, OneFetchAtATimeWhileTheWindowWaitsForIt)
+{
+    Rig r;
+    r.serveList(2);
+    UpdaterRig& u = r.u;
+
+    // A listing: its item waits; the other listing and the download are ignored meanwhile.
+    u.window->menu_up_tool->trigger();
+    EXPECT_FALSE(u.window->menu_up_tool->isEnabled());
+    EXPECT_TRUE(r.http.requests().isEmpty());
+    u.window->menu_up_exe->trigger();
+    u.choose(1);
+    u.window->Cmd_new->click();
+    EXPECT_EQ(u.fakes.background.pending(), 1);
+    u.settle();
+    EXPECT_EQ(u.row(2), (QStringList{"2", "T2", "101", "未下载", "0", "0"}));
+    EXPECT_TRUE(u.window->menu_up_tool->isEnabled());
+    EXPECT_TRUE(u.window->menu_up_exe->isEnabled());
+    EXPECT_TRUE(u.dialogs.calls().isEmpty());
+
+    // A download: "正在下载" while it runs, a second click ignored, then its end.
+    u.choose(1);
+    u.window->Cmd_new->click();
+    EXPECT_EQ(u.cell(1, 3), QStringLiteral("正在下载"));
+    EXPECT_FALSE(u.window->Cmd_new->isEnabled());
+    u.window->Cmd_new_Click();
+    u.window->menu_up_tool_Click();
+    EXPECT_EQ(u.fakes.background.pending(), 1);
+    u.settle();
+    EXPECT_EQ(u.cell(1, 3), QStringLiteral("下载失败！"));  // nothing published
+    EXPECT_TRUE(u.window->Cmd_new->isEnabled());
+    EXPECT_EQ(r.http.requestedUrls().filter(QStringLiteral("toviktool/T1")).size(), 1);
+    EXPECT_EQ(r.http.requestedUrls().filter(QStringLiteral("toviktool0.txt")).size(), 1);
+    EXPECT_TRUE(u.dialogs.calls().isEmpty());
 }
 
 TEST(UpdaterWindow, HelpOpensThePageOfTheProductSite)

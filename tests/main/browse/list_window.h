@@ -52,7 +52,7 @@ struct ListWindow : SubsystemFixture {
             IDialogs& d = boxes ? *boxes : a.dialogs;
             netReporter = std::make_unique<ErrorReporter>(d, [this](const QString& text) { window.setWindowTitle(text); });
             net = std::make_unique<MainContext>(MainAdapters{a.voices, *http, d, a.shell, a.clock, a.random, a.settings,
-                                                             a.folder, a.lockFolder, a.workArea, a.end},
+                                                             a.background, a.folder, a.lockFolder, a.workArea, a.end},
                                                 player, browser, g_, f_, ui_, window, *netReporter);
         }
         panel_ = std::make_unique<ListPanel>(net ? *net : m_, layout, readers, transport);

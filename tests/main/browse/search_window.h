@@ -44,7 +44,8 @@ struct SearchWindow : SubsystemFixture {
             netReporter =
                 std::make_unique<ErrorReporter>(a.dialogs, [this](const QString& text) { window.setWindowTitle(text); });
             net = std::make_unique<MainContext>(MainAdapters{a.voices, *http, a.dialogs, a.shell, a.clock, a.random,
-                                                             a.settings, a.folder, a.lockFolder, a.workArea, a.end},
+                                                             a.settings, a.background, a.folder, a.lockFolder, a.workArea,
+                                                             a.end},
                                                 player, browser, g_, f_, ui_, window, *netReporter);
         }
         search_ = std::make_unique<SearchPart>(net ? *net : m_, address, layout);

@@ -28,6 +28,10 @@ public:
 
     // "http://127.0.0.1:<port>/", the base address the programs put "toviktool/..." after.
     QString host() const { return server_.url(); }
+    // The same tree from a server that sends each file's headers and then nothing, holding
+    // the connection open until the client ends it.
+    QString stalledHost() const { return server_.url(QStringLiteral("_stall/")); }
+    int openConnections() const { return server_.openConnections(); }
     // The value of the publisher key setting that accepts this server's programs.
     QString publisherKey() const { return QString::fromLatin1(keys_.publicPem); }
     const TestKeyPair& keys() const { return keys_; }
