@@ -43,6 +43,8 @@ int main(int argc, char** argv)
     SystemClock clock;
     ClockSeededRandom random;
     EspeakVoiceEngine voices;
+    // The voices are listed while the browser starts; the window's load takes them.
+    voices.startInBackground();
 
     MainAdapters adapters{voices, http, dialogs, shell, clock, random, settings, background, folder};
     adapters.makeRecognizer = [&settings] {

@@ -1,7 +1,10 @@
 #include "shared/single_instance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 SingleInstance::SingleInstance(const QString& programName, const QString& lockFolder)
@@ -16,14 +19,25 @@ SingleInstance::SingleInstance(const QString& programName, const QString& lockFo
     path_ = QDir(folder).filePath(programName + QStringLiteral(".lock"));
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
 
 bool SingleInstance::acquire()
 {
-    if (lock_ && lock_->isLocked())
+    if (fd_ >= 0)
         return true;
-    lock_ = std::make_unique<QLockFile>(path_);
-    // Only a live holder counts: a lock left by a process that died is taken over.
-    lock_->setStaleLockTime(0);
-    return lock_->tryLock(0);
+    // The lock is the file's, not its contents': nothing is written, so taking it never
+    // waits for the disk, and a file left by a process that died is simply taken over.
+    const int fd = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    return true;
 }

@@ -39,11 +39,24 @@ EspeakVoiceEngine::EspeakVoiceEngine(EspeakEngineOptions options) : options_(std
 
 EspeakVoiceEngine::~EspeakVoiceEngine()
 {
+    if (starter_.joinable())
+        starter_.join();
     stopThreads();
+}
+
+void EspeakVoiceEngine::startInBackground()
+{
+    if (state_ != State::NotStarted || starter_.joinable())
+        return;
+    // The sound devices are looked up here: the media back end belongs to this thread.
+    options_ = withDefaultOutput(std::move(options_));
+    starter_ = std::thread([this] { state_ = start() ? State::Running : State::Failed; });
 }
 
 std::unique_ptr<IVoice> EspeakVoiceEngine::createVoice()
 {
+    if (starter_.joinable())
+        starter_.join();
     if (state_ == State::NotStarted)
         state_ = start() ? State::Running : State::Failed;
     if (state_ != State::Running)

@@ -1,7 +1,9 @@
 #include "shared/handshake.h"
 #include "tests/support/temp_program_folder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,6 +51,11 @@ TEST(Handshake, WritersProduceExactBytesAndReplaceTheOldContents)
     EXPECT_EQ(check_run(run), QStringLiteral("1"));
     set_run(run, QStringLiteral("0"));
     EXPECT_EQ(TempProgramFolder::readBytes(run), QByteArray("\"0\"\r\n"));
+
+    // Other programs of the user read them; no temporary file is left beside them.
+    EXPECT_TRUE(QFileInfo(run).permissions() & QFileDevice::ReadOther);
+    EXPECT_EQ(QDir(tmp.path(QStringLiteral("配置"))).entryList(QDir::Files),
+              (QStringList{QStringLiteral("Tovikrun.txt"), QStringLiteral("Tovikver.txt")}));
 }
 
 TEST(Handshake, WritersIgnoreAMissingFolder)

@@ -67,6 +67,8 @@ protected:
         EspeakEngineOptions options;
         options.makeOutput = [] { return std::make_unique<CountingOutput>(); };
         engine = new EspeakVoiceEngine(options);
+        // As the programs start it: the first test's voice is asked for at once.
+        engine->startInBackground();
     }
     static void TearDownTestSuite()
     {

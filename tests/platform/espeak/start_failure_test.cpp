@@ -16,14 +16,19 @@ TEST(EspeakStartFailureTest, EmptyDataFolderGivesTheEngineUnavailableError)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("espeak-ng-data")));
     EspeakEngineOptions options;
     options.dataPath = dir.path();
-    EspeakVoiceEngine engine(options);
-    for (int attempt = 0; attempt < 2; ++attempt) {  // it stays failed
-        try {
-            engine.createVoice();
-            FAIL() << "the engine started without its data";
-        } catch (const vb::VbError& e) {
-            EXPECT_EQ(e.number(), kVoiceEngineUnavailable);
-            EXPECT_EQ(e.description(), vb::errorDescription(kVoiceEngineUnavailable));
+    for (const bool inBackground : {false, true}) {
+        SCOPED_TRACE(inBackground ? "started in the background" : "started by the first voice");
+        EspeakVoiceEngine engine(options);
+        if (inBackground)
+            engine.startInBackground();
+        for (int attempt = 0; attempt < 2; ++attempt) {  // it stays failed
+            try {
+                engine.createVoice();
+                FAIL() << "the engine started without its data";
+            } catch (const vb::VbError& e) {
+                EXPECT_EQ(e.number(), kVoiceEngineUnavailable);
+                EXPECT_EQ(e.description(), vb::errorDescription(kVoiceEngineUnavailable));
+            }
         }
     }
 }
