@@ -1,11 +1,18 @@
 #include "platform/webengine/webengine_setup.h"
 
 #include <QCoreApplication>
+#include <QQuickWindow>
 #include <unistd.h>
 
 void prepareWebEngine()
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The page is drawn in software into the view like any other widget. With OpenGL the
+    // view is a texture, and Qt then composes the whole window with OpenGL on every flush,
+    // however small the change: a lesson's moving marker cost a second of CPU a minute.
+    // QT_QUICK_BACKEND still chooses another way.
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // The engine guesses the code page of a page that names none, led by its language.
