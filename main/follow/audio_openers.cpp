@@ -189,8 +189,10 @@ void AudioOpeners::menu_open_manywave_Click()
         if (files.size() > kMostListFiles)
             vb::raise(vb::kSubscriptOutOfRange);
         Globals& g = m_.g;
-        for (int j = 0; j < files.size(); ++j)
+        for (int j = 0; j < files.size(); ++j) {
             g.song_LIST[j + 1] = files[j];
+            g.song_ROW[j + 1] = 0;  // not from the list panel
+        }
         g.song_NUM = static_cast<qint16>(files.size());
         g.song_NOW = 1;
         const QString& first = g.song_LIST[1];

@@ -53,12 +53,16 @@ void PositionDisplay::layOutBar(qint64 length)
 
 void PositionDisplay::repaintBar(qint64 length) { paintParagraphs(length); }
 
+bool PositionDisplay::barLaidOut(qint64 length) const
+{
+    return (m_.g.play_mod == 10 || m_.g.play_mod == 18) && m_.f.end_MARK && length > bar::kEndMargin;
+}
+
 void PositionDisplay::windowResized()
 {
     const MainFields& f = m_.f;
     const qint64 length = m_.player.length();
-    const bool laidOut = (m_.g.play_mod == 10 || m_.g.play_mod == 18) && f.end_MARK && length > bar::kEndMargin;
-    if (!laidOut) {
+    if (!barLaidOut(length)) {
         paintpostion(bar::kLeft, bar::rightEnd(m_.formWidth()), 1);
         return;
     }
@@ -91,7 +95,7 @@ void PositionDisplay::Timer2_Timer()
         if (g.wave_PAUSE)
             return;
         const qint64 length = m_.player.length();
-        if (audio && f.end_MARK && length > bar::kEndMargin) {
+        if (barLaidOut(length)) {
             const std::optional<qint32> left = bar::markerLeft(f, m_.player.position(), length, m_.formWidth());
             if (!left)
                 return;

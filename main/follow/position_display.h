@@ -37,6 +37,8 @@ public:
     void GOTO_txtPOSTION(int k);
 
 private:
+    // A clip with sync points plays and its stretches are on the bar: the marker follows it.
+    bool barLaidOut(qint64 length) const;
     void moveMarker(qint32 left);
     // Lays the stretches out and paints them; the clip end mark for the table.
     qint32 paintParagraphs(qint64 length);

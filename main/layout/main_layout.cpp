@@ -97,6 +97,15 @@ void MainLayout::applyScreenLayout(int screenWidthPixels, int screenHeightPixels
     w.resize(twips::toPixels(l.windowWidth) - frame.width(), twips::toPixels(l.windowHeight) - frame.height());
     w.move(origin + QPoint(twips::toPixels(l.windowLeft), twips::toPixels(l.windowTop)));
     placeControls(l);
+    // The subtitle labels lie on the band and take its colour.
+    MainControls& ui = m_.ui;
+    const QColor band = ui.Label3->palette().color(QPalette::Window);
+    for (QLabel* label : {ui.Label_english, ui.Label_chinese}) {
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::Window, band);
+        label->setPalette(colours);
+        label->setAutoFillBackground(true);
+    }
 }
 
 void MainLayout::applyClientLayout(QSize clientPixels)
@@ -119,13 +128,6 @@ void MainLayout::placeControls(const ScreenLayout& l)
     twips::setLeft(*ui.Label3, l.Label3_left);
     twips::setTop(*ui.Label3, l.Label3_top);
     twips::setHeight(*ui.Label3, l.Label3_height);
-    const QColor band = ui.Label3->palette().color(QPalette::Window);
-    for (QLabel* label : {ui.Label_english, ui.Label_chinese}) {
-        QPalette colours = label->palette();
-        colours.setColor(QPalette::Window, band);
-        label->setPalette(colours);
-        label->setAutoFillBackground(true);
-    }
     twips::setLeft(*ui.Label_english, l.Label_english_left);
     twips::setLeft(*ui.Label_chinese, l.Label_chinese_left);
     twips::setTop(*ui.Label_english, l.Label_english_top);

@@ -1,7 +1,7 @@
 #pragma once
 // The one way the main program ends: the exit question, then the run file "0", the end
-// of every transfer, a farewell saying, a spoken goodbye and, two seconds later, the end. The window's unload
-// writes the run file "0" as well, for any other end.
+// of every transfer, a farewell saying, a spoken goodbye and, two seconds later, the end.
+// The window's unload writes the run file "0" as well, for any other end.
 
 #include <functional>
 

@@ -177,7 +177,7 @@ FetchResult CurlHttp::get(const QString& url, FetchKind kind, bool allowFtp, con
     if (endedHere == EndedHere::Stalled)
         return failure(stalledText(), static_cast<int>(status));
     if (code != CURLE_OK)
-        return failure(transferErrorText(code, QString::fromLocal8Bit(errorText)), static_cast<int>(status));
+        return failure(transferErrorText(code, QString::fromLocal8Bit(errorText), allowFtp), static_cast<int>(status));
     if (status < 200 || status > 299)
         return failure(statusErrorText(status), static_cast<int>(status));
 

@@ -1,6 +1,6 @@
 #include "platform/curl/transfer_error_text.h"
 
-QString transferErrorText(CURLcode code, const QString& detail)
+QString transferErrorText(CURLcode code, const QString& detail, bool allowFtp)
 {
     switch (code) {
     case CURLE_OPERATION_TIMEDOUT:
@@ -20,7 +20,8 @@ QString transferErrorText(CURLcode code, const QString& detail)
     case CURLE_TOO_MANY_REDIRECTS:
         return QStringLiteral("转向次数过多");
     case CURLE_UNSUPPORTED_PROTOCOL:
-        return QStringLiteral("不支持这种地址（只能取得 http 和 https 地址）");
+        return allowFtp ? QStringLiteral("不支持这种地址（只能取得 http、https 和 ftp 地址）")
+                        : QStringLiteral("不支持这种地址（只能取得 http 和 https 地址）");
     case CURLE_URL_MALFORMAT:
         return QStringLiteral("无效的地址");
     case CURLE_SSL_CONNECT_ERROR:
@@ -28,10 +29,6 @@ QString transferErrorText(CURLcode code, const QString& detail)
     case CURLE_SSL_CACERT_BADFILE:
     case CURLE_SSL_CERTPROBLEM:
         return QStringLiteral("无法建立安全连接（证书或加密出错）");
-    case CURLE_ABORTED_BY_CALLBACK:
-        return cancelledText();
-    case CURLE_FILESIZE_EXCEEDED:
-        return QStringLiteral("文件太大");
     default:
         return detail.isEmpty() ? QString::fromLatin1(curl_easy_strerror(code)) : detail;
     }

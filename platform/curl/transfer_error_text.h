@@ -6,8 +6,10 @@
 
 #include <curl/curl.h>
 
-// A transfer that curl ended with `code`; `detail` is curl's own description of it.
-QString transferErrorText(CURLcode code, const QString& detail);
+// A transfer that curl ended with `code`; `detail` is curl's own description of it,
+// `allowFtp` whether ftp addresses were allowed. A transfer cancelled or over its size
+// limit is told by the fetcher itself.
+QString transferErrorText(CURLcode code, const QString& detail, bool allowFtp);
 // A finished transfer whose answer was not a success.
 QString statusErrorText(long status);
 // The other ways a fetch ends without bytes.

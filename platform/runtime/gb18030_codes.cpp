@@ -1,6 +1,7 @@
 #include "platform/runtime/gb18030_codes.h"
 
 #include "platform/runtime/gbk_codec.h"
+#include "platform/runtime/iconv_char.h"
 
 #include <array>
 #include <iconv.h>
@@ -47,24 +48,6 @@ struct Tables {
     std::array<quint16, 0x10000> pairCodes{};  // 0 = none
 };
 
-// One basic-plane character from `size` bytes, 0 when the bytes are no single character.
-char16_t decodeOne(iconv_t cd, const unsigned char* bytes, size_t size)
-{
-    char in[4];
-    for (size_t i = 0; i < size; ++i)
-        in[i] = static_cast<char>(bytes[i]);
-    char16_t out[4] = {};
-    char* inPtr = in;
-    size_t inLeft = size;
-    char* outPtr = reinterpret_cast<char*>(out);
-    size_t outLeft = sizeof out;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) || inLeft != 0 ||
-        outLeft != sizeof out - 2 || (out[0] >= 0xD800 && out[0] <= 0xDFFF))
-        return 0;
-    return out[0];
-}
-
 // The GB18030 bytes of one basic-plane character; their number, 0 when there are none.
 size_t encodeOne(iconv_t cd, char16_t c, unsigned char out[4])
 {
@@ -99,7 +82,7 @@ std::unique_ptr<Tables> buildTables()
         for (int number = 0; number < kBmpFourCount; ++number) {
             unsigned char bytes[4];
             writeFourByteNumber(number, bytes);
-            const char16_t c = decodeOne(toUnicode, bytes, 4);
+            const char16_t c = convertToOneChar(toUnicode, bytes, 4);
             t->fourChars[number] = c;
             if (c != 0 && !inGbk(c) && t->fourNumbers[c] == kNone)
                 t->fourNumbers[c] = static_cast<quint16>(number);

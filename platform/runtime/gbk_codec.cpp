@@ -1,6 +1,7 @@
 #include "platform/runtime/gbk_codec.h"
 
 #include "platform/runtime/gb18030_codes.h"
+#include "platform/runtime/iconv_char.h"
 
 #include <array>
 #include <iconv.h>
@@ -22,23 +23,6 @@ struct Tables {
     std::array<char16_t, 0x100> singles{};
 };
 
-char16_t convertPair(iconv_t cd, unsigned char lead, unsigned char trail)
-{
-    char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-    char16_t out[4] = {};
-    char* inPtr = in;
-    size_t inLeft = 2;
-    char* outPtr = reinterpret_cast<char*>(out);
-    size_t outLeft = sizeof out;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) || inLeft != 0)
-        return 0;
-    // One BMP character, and not a surrogate half.
-    if (outLeft != sizeof out - 2 || (out[0] >= 0xD800 && out[0] <= 0xDFFF))
-        return 0;
-    return out[0];
-}
-
 std::unique_ptr<Tables> buildTables()
 {
     auto t = std::make_unique<Tables>();
@@ -49,8 +33,9 @@ std::unique_ptr<Tables> buildTables()
                 const int trailByte = kTrailFirst + trail;
                 if (trailByte == 0x7F)
                     continue;
-                const char16_t c = convertPair(cd, static_cast<unsigned char>(kLeadFirst + lead),
-                                               static_cast<unsigned char>(trailByte));
+                const unsigned char pair[2] = {static_cast<unsigned char>(kLeadFirst + lead),
+                                               static_cast<unsigned char>(trailByte)};
+                const char16_t c = convertToOneChar(cd, pair, 2);
                 if (c == 0)
                     continue;
                 t->pairs[lead * kTrailCount + trail] = c;

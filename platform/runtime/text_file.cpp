@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cstdio>
 
 namespace textfile {
 
@@ -23,14 +26,22 @@ QByteArray readBytes(const QString& path)
 
 QString readText(const QString& path) { return decode(readBytes(path)); }
 
-void writeBytes(const QString& path, const QByteArray& bytes)
+namespace {
+
+void checkReplaceable(const QFileInfo& info)
 {
-    const QFileInfo info(path);
     if (!info.absoluteDir().exists())
         vb::raise(vb::kPathNotFound);
     // A read-only file stays as it is, as it would if it were written in place.
     if (info.exists() && !info.isWritable())
         vb::raise(vb::kPermissionDenied);
+}
+
+}  // namespace
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    checkReplaceable(QFileInfo(path));
     QSaveFile file(path);
     // Unbuffered, so that a write the disk takes only in part (a full disk) is seen before
     // the new file replaces the old one; a buffered write can lose that on its flush.
@@ -40,6 +51,25 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 }
 
 void writeText(const QString& path, const QString& text) { writeBytes(path, encode(text)); }
+
+void writeTextUnsynced(const QString& path, const QString& text)
+{
+    const QFileInfo info(path);
+    checkReplaceable(info);
+    const QByteArray bytes = encode(text);
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));  // removed again unless it replaces the file
+    if (!file.open())
+        vb::raise(vb::kPathFileAccess);
+    file.setPermissions(info.exists() ? info.permissions()
+                                      : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                            QFileDevice::ReadOther);
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        vb::raise(vb::kPathFileAccess);
+    file.close();
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        vb::raise(vb::kPathFileAccess);
+    file.setAutoRemove(false);
+}
 
 void appendText(const QString& path, const QString& text)
 {

@@ -16,6 +16,10 @@ QString readText(const QString& path);
 // contents. Error 76 when the folder is missing, 75 when it cannot be written.
 void writeBytes(const QString& path, const QByteArray& bytes);
 void writeText(const QString& path, const QString& text);
+// The same without waiting for the disk to take the new file: for a few bytes rewritten as
+// programs start, where the sync held a start up by up to a tenth of a second. A reader
+// still never sees half a file.
+void writeTextUnsynced(const QString& path, const QString& text);
 // Appends, creating the file when needed. The text takes the encoding the file is read in,
 // so that a UTF-8 file stays one.
 void appendText(const QString& path, const QString& text);

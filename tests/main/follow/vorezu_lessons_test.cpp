@@ -96,8 +96,9 @@ TEST(VorezuOpener, WhatTheLessonBesideTheAudioGives)
         EXPECT_EQ(t.menus().menu_repeat_para->isEnabled(), c.paraSync == 1);
         EXPECT_FALSE(t.menus().menu_txt->menuAction()->isEnabled());
         EXPECT_FALSE(t.menus().menu_show_alltxt_and_sentance->isEnabled());
-        if (!c.boxText.isEmpty())
+        if (!c.boxText.isEmpty()) {
             EXPECT_FALSE(t.box().isHidden());
+        }
     }
 }
 

@@ -1,5 +1,5 @@
 // A save that cannot be made (a read-only folder, a full disk) leaves the old file whole
-// and says why. Each save runs in a child process under the limit, since root writes
+// and says why, whether the save waits for the disk or not. Each save runs in a child process under the limit, since root writes
 // wherever it likes.
 #include "tests/support/private_runtime.h"
 #include "tests/support/temp_program_folder.h"
@@ -12,12 +12,15 @@
 
 namespace {
 
-QString runSave(const QStringList& limits, const QString& path, const QString& text)
+// The child's two ways to save: synced to the disk, and not.
+const char* const kSaves[] = {"save", "save-unsynced"};
+
+QString runSave(const char* save, const QStringList& limits, const QString& path, const QString& text)
 {
     const PrivateRuntime runtime;
     QProcess child;
     runtime.applyTo(child);
-    child.start(QStringLiteral(TOVIK_FAULT_CHILD), limits + QStringList{"save", path, text});
+    child.start(QStringLiteral(TOVIK_FAULT_CHILD), limits + QStringList{QString::fromLatin1(save), path, text});
     EXPECT_TRUE(child.waitForFinished(30000));
     EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
     return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
@@ -54,29 +57,35 @@ TEST(SaveFaults, AReadOnlyFolderLeavesTheOldFileAndSaysSo)
         QFileDevice::Permissions file;
     } cases[] = {{"the file is read-only too", QFileDevice::ReadOwner | QFileDevice::ReadOther},
                  {"only the folder is read-only", everyoneWrites}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Folder f;
-        QFile::setPermissions(f.file, c.file);
-        QFile::setPermissions(QFileInfo(f.file).path(), readOnly);
-        const QString answer = runSave({"--nobody"}, f.file, QStringLiteral("new list"));
-        EXPECT_NE(answer, QStringLiteral("saved"));
-        EXPECT_FALSE(answer.isEmpty());
-        EXPECT_EQ(f.content(), QByteArray("old list\r\n"));
-        EXPECT_EQ(QDir(QFileInfo(f.file).path()).entryList(QDir::Files).size(), 1);
+    for (const char* save : kSaves) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(save) + ": " + c.name);
+            Folder f;
+            QFile::setPermissions(f.file, c.file);
+            QFile::setPermissions(QFileInfo(f.file).path(), readOnly);
+            const QString answer = runSave(save, {"--nobody"}, f.file, QStringLiteral("new list"));
+            EXPECT_NE(answer, QStringLiteral("saved"));
+            EXPECT_FALSE(answer.isEmpty());
+            EXPECT_EQ(f.content(), QByteArray("old list\r\n"));
+            EXPECT_EQ(QDir(QFileInfo(f.file).path()).entryList(QDir::Files).size(), 1);
+        }
     }
 }
 
 TEST(SaveFaults, AFullDiskLeavesTheOldFileAndSaysSo)
 {
-    Folder f;
-    const QString answer = runSave({"--fsize", "100"}, f.file, QString(1000, u'x'));
-    EXPECT_NE(answer, QStringLiteral("saved"));
-    EXPECT_FALSE(answer.isEmpty());
-    EXPECT_EQ(f.content(), QByteArray("old list\r\n"));
-    // A short text still fits.
-    EXPECT_EQ(runSave({"--fsize", "100"}, f.file, QStringLiteral("short")), QStringLiteral("saved"));
-    EXPECT_EQ(f.content(), QByteArray("short"));
+    for (const char* save : kSaves) {
+        SCOPED_TRACE(save);
+        Folder f;
+        const QString answer = runSave(save, {"--fsize", "100"}, f.file, QString(1000, u'x'));
+        EXPECT_NE(answer, QStringLiteral("saved"));
+        EXPECT_FALSE(answer.isEmpty());
+        EXPECT_EQ(f.content(), QByteArray("old list\r\n"));
+        EXPECT_EQ(QDir(QFileInfo(f.file).path()).entryList(QDir::Files).size(), 1);
+        // A short text still fits.
+        EXPECT_EQ(runSave(save, {"--fsize", "100"}, f.file, QStringLiteral("short")), QStringLiteral("saved"));
+        EXPECT_EQ(f.content(), QByteArray("short"));
+    }
 }
 
 }  // namespace

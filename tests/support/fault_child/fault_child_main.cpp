@@ -2,7 +2,7 @@
 // programs do, under limits the test sets (an unprivileged user, a largest file size), and
 // prints what happened. The test kills it, or reads its answer.
 //
-//   fault_child [--nobody] [--fsize <bytes>] save <path> <text>
+//   fault_child [--nobody] [--fsize <bytes>] save|save-unsynced <path> <text>
 //   fault_child download <url> <target> <publisher key>
 
 #include "platform/curl/curl_http.h"
@@ -25,7 +25,7 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: fault_child [--nobody] [--fsize <bytes>] save <path> <text> | download <url> <target> <key>\n",
+    std::fputs("usage: fault_child [--nobody] [--fsize <bytes>] save|save-unsynced <path> <text> | download <url> <target> <key>\n",
                stderr);
     return 2;
 }
@@ -57,9 +57,13 @@ int main(int argc, char** argv)
             return usage();
         }
     }
-    if (args.size() == 3 && args[0] == QLatin1String("save")) {
+    const bool unsynced = args.value(0) == QLatin1String("save-unsynced");
+    if (args.size() == 3 && (args[0] == QLatin1String("save") || unsynced)) {
         try {
-            textfile::writeText(args[1], args[2]);
+            if (unsynced)
+                textfile::writeTextUnsynced(args[1], args[2]);
+            else
+                textfile::writeText(args[1], args[2]);
             std::puts("saved");
         } catch (const vb::VbError& e) {
             std::printf("%d %s\n", e.number(), e.description().toUtf8().constData());
