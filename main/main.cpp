@@ -15,6 +15,7 @@
 #include "platform/webengine/webengine_browser.h"
 #include "platform/webengine/webengine_setup.h"
 #include "platform/widgets/qt_dialogs.h"
+#include "platform/widgets/toolkit_texts.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     prepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tovik"));
+    loadChineseToolkitTexts(app);
     // libmpv works only with the C number format; the application object has just set
     // the user's.
     std::setlocale(LC_NUMERIC, "C");

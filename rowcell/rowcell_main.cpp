@@ -1,6 +1,7 @@
 #include "platform/random.h"
 #include "platform/runtime/termination_signals.h"
 #include "platform/widgets/qt_dialogs.h"
+#include "platform/widgets/toolkit_texts.h"
 #include "rowcell/form1.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rowcell"));
+    loadChineseToolkitTexts(app);
     quitOnTerminationSignals(app);
     QtDialogs dialogs(Form1::programTitle());
     ClockSeededRandom random;

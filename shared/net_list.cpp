@@ -2,7 +2,6 @@
 
 #include "platform/runtime/file_queries.h"
 #include "platform/runtime/record_file.h"
-#include "platform/runtime/text_encoding.h"
 #include "platform/runtime/text_file.h"
 #include "platform/runtime/vb_error.h"
 
@@ -50,15 +49,15 @@ QString record(const QString& entry)
            records::quotable(title, records::QuoteRule::Text) + u'"';
 }
 
-QByteArray fileBytes(const QStringList& entries)
+QString fileText(const QStringList& entries)
 {
     QString text;
     for (const QString& entry : entries)
         text += record(entry) + QStringLiteral("\r\n");
-    return textfile::encode(text);
+    return text;
 }
 
-void writeFile(const QString& path, const QStringList& entries) { textfile::writeBytes(path, fileBytes(entries)); }
+void writeFile(const QString& path, const QStringList& entries) { textfile::writeText(path, fileText(entries)); }
 
 void appendEntry(const QString& path, const QString& entry) { textfile::appendText(path, record(entry) + QStringLiteral("\r\n")); }
 

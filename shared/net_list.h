@@ -4,7 +4,6 @@
 // The main window's list panel, the resource browser's report and the TV player read and
 // write them.
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -28,10 +27,10 @@ Entries readFile(const QString& path, int limit);
 // An entry as its record is written: between double quotes, a double quote in its address
 // written "%22" and one in its title "＂", so that the record reads back whole.
 QString record(const QString& entry);
-// A whole list's bytes: each entry's record and CR LF, encoded as text files are.
-QByteArray fileBytes(const QStringList& entries);
+// A whole list's text: each entry's record and CR LF.
+QString fileText(const QStringList& entries);
 // Replaces the file with the entries (through a safe save: a failed write leaves the old
-// file whole).
+// file whole), in the encoding the replaced file had (text_file.h).
 void writeFile(const QString& path, const QStringList& entries);
 // Appends one entry's record to the file, which is made when missing.
 void appendEntry(const QString& path, const QString& entry);

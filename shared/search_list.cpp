@@ -2,7 +2,6 @@
 
 #include "platform/runtime/file_queries.h"
 #include "platform/runtime/record_file.h"
-#include "platform/runtime/text_encoding.h"
 #include "platform/runtime/text_file.h"
 #include "platform/runtime/vb_error.h"
 
@@ -50,16 +49,16 @@ Entries readFile(const QString& path, int minimumLength)
     return readText(textfile::readText(path), minimumLength);
 }
 
-QByteArray fileBytes(const QStringList& entries)
+QString fileText(const QStringList& entries)
 {
     records::RecordWriter writer;
     for (const QString& entry : entries) {
         writer.writeString(entry);
         writer.endRecord();
     }
-    return textfile::encode(writer.text());
+    return writer.text();
 }
 
-void writeFile(const QString& path, const QStringList& entries) { textfile::writeBytes(path, fileBytes(entries)); }
+void writeFile(const QString& path, const QStringList& entries) { textfile::writeText(path, fileText(entries)); }
 
 }  // namespace searchlist

@@ -3,7 +3,6 @@
 // line, encoded as text files are. Tovik's song box loads all three; Fetchora reads and
 // writes the keyword list.
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -35,9 +34,10 @@ Entries readText(const QString& text, int minimumLength);
 // exist, the file's own error when it cannot be read.
 Entries readFile(const QString& path, int minimumLength);
 
-// A list's bytes: each entry quoted (a double quote in it written "＂") with CR LF, encoded as text files are.
-QByteArray fileBytes(const QStringList& entries);
-// Replaces the file with the entries, through a safe save.
+// A list's text: each entry quoted (a double quote in it written "＂") with CR LF.
+QString fileText(const QStringList& entries);
+// Replaces the file with the entries, through a safe save, in the encoding the replaced
+// file had (text_file.h).
 void writeFile(const QString& path, const QStringList& entries);
 
 }  // namespace searchlist

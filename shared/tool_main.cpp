@@ -2,6 +2,7 @@
 
 #include "platform/runtime/start_marks.h"
 #include "platform/runtime/termination_signals.h"
+#include "platform/widgets/toolkit_texts.h"
 #include "shared/program_title.h"
 #include "shared/tool_window.h"
 
@@ -23,6 +24,7 @@ ToolMain::ToolMain(int& argc, char** argv, const ToolIdentity& identity, const s
       signature_(http_, settings_)
 {
     QApplication::setApplicationName(identity.name);
+    loadChineseToolkitTexts(app_);
     // libmpv works only with the C number format; the application object has just set
     // the user's.
     std::setlocale(LC_NUMERIC, "C");

@@ -72,11 +72,17 @@ std::optional<QByteArray> PlayerSourceResolver::readPlayList(const QString& addr
         }
         bytes = file.read(kMaxPlayListBytes + 1);
     } else if (fetch_) {
-        bytes = fetch_(address, walk.giveUp);
-        if (!bytes) {
-            *why = walk.giveUp && walk.giveUp() ? QStringLiteral("读取播放列表超时") : QStringLiteral("无法下载播放列表");
+        FetchResult fetched = fetch_(address, walk.giveUp);
+        if (!fetched.ok) {
+            if (walk.giveUp && walk.giveUp())
+                *why = QStringLiteral("读取播放列表超时");
+            else if (fetched.error.isEmpty())
+                *why = QStringLiteral("无法下载播放列表");
+            else
+                *why = QStringLiteral("无法下载播放列表\r\n") + fetched.error;
             return std::nullopt;
         }
+        bytes = std::move(fetched.body);
     } else {
         *why = QStringLiteral("无法下载播放列表");
         return std::nullopt;

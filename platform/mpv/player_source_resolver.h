@@ -3,6 +3,8 @@
 // filter, play lists (.ram, .rpm, .asx) are read by our own code and give their first
 // playable entry.
 
+#include "platform/http.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,10 +12,10 @@
 #include <functional>
 #include <optional>
 
-// Fetches an http(s) address; nothing when the fetch failed. Called on worker threads,
-// at times on two at once (a given-up resolution may still be fetching). Once `giveUp`
-// (when given) says so, the fetch ends at once and closes its connection.
-using PlayListFetch = std::function<std::optional<QByteArray>(const QString& url, const std::function<bool()>& giveUp)>;
+// Fetches an http(s) address; a failed fetch says why in its error text. Called on worker
+// threads, at times on two at once (a given-up resolution may still be fetching). Once
+// `giveUp` (when given) says so, the fetch ends at once and closes its connection.
+using PlayListFetch = std::function<FetchResult(const QString& url, const std::function<bool()>& giveUp)>;
 
 // What one resolution may take. Lists come from anywhere, and a list that names lists
 // (itself, too) would otherwise make work that grows with the cube of its length.

@@ -8,6 +8,8 @@
 namespace textfile {
 namespace {
 
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
 struct Utf8Scan {
     bool valid = true;
     bool longSequence = false;  // a three- or four-byte sequence was seen
@@ -79,7 +81,7 @@ Utf8Scan scanUtf8(const unsigned char* p, qsizetype size)
 
 bool isUtf8(const QByteArray& bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    if (bytes.startsWith(kByteOrderMark))
         return true;
     const Utf8Scan scan = scanUtf8(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
     return scan.valid && scan.longSequence;
@@ -87,11 +89,28 @@ bool isUtf8(const QByteArray& bytes)
 
 QString decode(const QByteArray& bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    if (bytes.startsWith(kByteOrderMark))
         return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
     return isUtf8(bytes) ? QString::fromUtf8(bytes) : gbk::decodeExtended(bytes);
 }
 
+TextForm formOf(const QByteArray& bytes)
+{
+    if (bytes.startsWith(kByteOrderMark))
+        return TextForm::Utf8WithMark;
+    return isUtf8(bytes) ? TextForm::Utf8 : TextForm::Gbk;
+}
+
 QByteArray encode(const QString& text) { return gbk::encodeExtended(text); }
+
+QByteArray encode(const QString& text, TextForm form)
+{
+    switch (form) {
+    case TextForm::Gbk: break;
+    case TextForm::Utf8: return text.toUtf8();
+    case TextForm::Utf8WithMark: return QByteArray(kByteOrderMark) + text.toUtf8();
+    }
+    return encode(text);
+}
 
 }  // namespace textfile

@@ -20,8 +20,18 @@ QString decode(const QByteArray& bytes);
 // True when decode() reads the bytes as UTF-8.
 bool isUtf8(const QByteArray& bytes);
 
+// The encoding a file's bytes are read in, which a save that replaces the file keeps.
+enum class TextForm {
+    Gbk,
+    Utf8,
+    Utf8WithMark,  // UTF-8 behind a byte order mark
+};
+TextForm formOf(const QByteArray& bytes);
+
 // Text as the programs write it: GBK for every character GBK holds, so that such a text
 // gives the bytes it always gave, and GB18030's code for every other character.
 QByteArray encode(const QString& text);
+// Text in the given form: encode() for GBK.
+QByteArray encode(const QString& text, TextForm form);
 
 }  // namespace textfile

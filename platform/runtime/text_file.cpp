@@ -28,6 +28,14 @@ QString readText(const QString& path) { return decode(readBytes(path)); }
 
 namespace {
 
+// The form of the file that a text replaces or extends: a learner's UTF-8 file stays UTF-8
+// (its byte order mark kept), and a new file is GBK.
+TextForm formOfFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? formOf(file.readAll()) : TextForm::Gbk;
+}
+
 void checkReplaceable(const QFileInfo& info)
 {
     if (!info.absoluteDir().exists())
@@ -50,13 +58,13 @@ void writeBytes(const QString& path, const QByteArray& bytes)
         vb::raise(vb::kPathFileAccess);
 }
 
-void writeText(const QString& path, const QString& text) { writeBytes(path, encode(text)); }
+void writeText(const QString& path, const QString& text) { writeBytes(path, encode(text, formOfFile(path))); }
 
 void writeTextUnsynced(const QString& path, const QString& text)
 {
     const QFileInfo info(path);
     checkReplaceable(info);
-    const QByteArray bytes = encode(text);
+    const QByteArray bytes = encode(text, formOfFile(path));
     QTemporaryFile file(path + QStringLiteral(".XXXXXX"));  // removed again unless it replaces the file
     if (!file.open())
         vb::raise(vb::kPathFileAccess);
@@ -75,9 +83,8 @@ void appendText(const QString& path, const QString& text)
 {
     if (!QFileInfo(path).absoluteDir().exists())
         vb::raise(vb::kPathNotFound);
-    QFile existing(path);
-    const bool utf8 = existing.open(QIODevice::ReadOnly) && isUtf8(existing.readAll());
-    const QByteArray bytes = utf8 ? text.toUtf8() : encode(text);
+    // The file's byte order mark, if it has one, stands at its start already.
+    const QByteArray bytes = encode(text, formOfFile(path) == TextForm::Gbk ? TextForm::Gbk : TextForm::Utf8);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size())
         vb::raise(vb::kPathFileAccess);

@@ -15,6 +15,9 @@ QString readText(const QString& path);
 // Replaces the file whole through a temporary file, so a failed write keeps the old
 // contents. Error 76 when the folder is missing, 75 when it cannot be written.
 void writeBytes(const QString& path, const QByteArray& bytes);
+// The text in the encoding of the file it replaces: a file that reads as UTF-8 stays
+// UTF-8 (behind its byte order mark when it had one); any other file, and a new one, is
+// written as encode() writes.
 void writeText(const QString& path, const QString& text);
 // The same without waiting for the disk to take the new file: for a few bytes rewritten as
 // programs start, where the sync held a start up by up to a tenth of a second. A reader

@@ -94,6 +94,9 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title, const Q
 std::unique_ptr<QFileDialog> QtDialogs::makeFileDialog(const FileDialogRequest& request, FileMode mode) const
 {
     auto dialog = std::make_unique<QFileDialog>(owner(), request.title);
+    // The toolkit's own dialog, whose texts the programs' translations reach; a desktop's
+    // dialog would speak the desktop's language.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
     const QStringList filters = dialogtext::nameFilters(request.filter);
     if (!filters.isEmpty()) {
         dialog->setNameFilters(filters);
@@ -150,5 +153,6 @@ QString QtDialogs::saveFile(const FileDialogRequest& request)
 
 QString QtDialogs::chooseFolder(const QString& title, const QString& startFolder)
 {
-    return QFileDialog::getExistingDirectory(owner(), title, startFolder);
+    return QFileDialog::getExistingDirectory(owner(), title, startFolder,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
 }

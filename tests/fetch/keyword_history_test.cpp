@@ -53,6 +53,32 @@ TEST(KeywordHistory, HoldsAtMostAThousand)
     }
 }
 
+// A keyword list another editor wrote in UTF-8 (with or without a byte order mark) is
+// UTF-8 still when the history is written back; a GBK list stays GBK.
+TEST(KeywordHistory, WritesBackInTheEncodingOfTheFile)
+{
+    const QString list = QStringLiteral("\"英语\"\n\"听力\"\n");
+    const QString saved = QStringLiteral("\"英语\"\r\n\"听力\"\r\n\"四级\"\r\n");
+    const QByteArray mark("\xEF\xBB\xBF");
+    const struct {
+        const char* what;
+        QByteArray file;
+        QByteArray saved;
+    } cases[] = {
+        {"UTF-8 behind a byte order mark", mark + list.toUtf8(), mark + saved.toUtf8()},
+        {"UTF-8 without a mark", list.toUtf8(), saved.toUtf8()},
+        {"GBK", gbk::encode(list), gbk::encode(saved)},
+    };
+    for (const auto& c : cases) {
+        TempProgramFolder tmp;
+        KeywordHistory h(tmp.writeBytes(kFile, c.file));
+        h.load();
+        EXPECT_TRUE(h.add(QStringLiteral("四级")));
+        h.save();
+        EXPECT_EQ(TempProgramFolder::readBytes(h.path()), c.saved) << c.what;
+    }
+}
+
 TEST(KeywordHistory, AddsOnlyNewKeywordsAtTheEnd)
 {
     TempProgramFolder tmp;

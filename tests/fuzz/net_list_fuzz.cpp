@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // Written bytes that happen to be valid UTF-8 (GBK's reading of a UTF-8 text, written
     // back) read as UTF-8.
-    const QByteArray written = netlist::fileBytes(read.entries);
+    const QByteArray written = textfile::encode(netlist::fileText(read.entries));
     if (textfile::decode(written) != gbk::decodeExtended(written))
         return 0;
     const netlist::Entries again = netlist::readText(textfile::decode(written), netlist::kMainWindowLimit);

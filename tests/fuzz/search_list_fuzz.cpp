@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_REQUIRE(e.size() >= 2);
     // Written bytes that happen to be valid UTF-8 (GBK's reading of a UTF-8 text, written
     // back) read as UTF-8.
-    const QByteArray written = searchlist::fileBytes(read.entries);
+    const QByteArray written = textfile::encode(searchlist::fileText(read.entries));
     if (textfile::decode(written) != gbk::decodeExtended(written))
         return 0;
     const searchlist::Entries again = searchlist::readText(textfile::decode(written), 2);

@@ -1,7 +1,8 @@
 // Both players on mpv (null audio): a local clip from Telvora's play list, streams of the
-// loopback server chosen as a channel or typed as an address, and a SMIL channel, which the
-// player cannot read.
+// loopback server chosen as a channel or typed as an address, a SMIL channel, which the
+// player cannot read, and play lists that cannot be fetched.
 #include "platform/curl/curl_http.h"
+#include "platform/curl/transfer_error_text.h"
 #include "platform/mpv/mpv_player.h"
 #include "platform/mpv/play_list_fetch.h"
 #include "players/frm_shaper.h"
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -146,6 +148,53 @@ TEST_F(PlayersOnMpv, AStalledPlayListReadEndsAtItsTimeLimitAndWithTheWindow)
     v.window.reset();
     EXPECT_LT(ending.elapsed(), 1000);
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 1000));
+}
+
+// A play list that cannot be fetched says why, in the fetcher's words under "无法下载播放列表":
+// the server's answer, a refused connection, a name that does not resolve.
+TEST_F(PlayersOnMpv, APlayListThatCannotBeFetchedSaysWhy)
+{
+    quint16 closedPort = 0;  // listened on and closed again: connections are refused
+    {
+        LoopbackServer gone{served.path()};
+        ASSERT_TRUE(gone.listen(0));
+        closedPort = gone.port();
+    }
+    const struct {
+        const char* what;
+        QString address;
+        QString reason;
+    } cases[] = {
+        {"not found", server.url(QStringLiteral("news.ram")), statusErrorText(404)},
+        {"server error", server.url(QStringLiteral("_status/500/news.ram")), statusErrorText(500)},
+        {"refused", QStringLiteral("http://127.0.0.1:%1/news.ram").arg(closedPort),
+         transferErrorText(CURLE_COULDNT_CONNECT, {}, false)},
+        {"unknown host", QStringLiteral("http://no-such-host.invalid/news.ram"),
+         transferErrorText(CURLE_COULDNT_RESOLVE_HOST, {}, false)},
+    };
+    CurlHttp http{ProgramFolder(served.path())};
+    QSet<QString> reasons;
+    for (const auto& c : cases) {
+        const QString message =
+            QStringLiteral("无法播放：") + c.address + QStringLiteral("\r\n无法下载播放列表\r\n") + c.reason;
+        reasons << c.reason;
+
+        PlayerRig<frm_shaper> t([&](ToolFakes& f) {
+            f.makePlayer = mpvOverCurl(http, PlayListLimits{});
+            f.settings.set(Setting::StreamTvAbcNews, c.address);
+        });
+        t.window->Cmd_playtv->click();
+        doubleClick(*t.window, QStringLiteral("ABC NEWS"));
+        ASSERT_TRUE(waitFor([&] { return !t.fakes.dialogs.messages().isEmpty(); })) << c.what;
+        EXPECT_EQ(t.fakes.dialogs.messages().join(u'|').toStdString(), message.toStdString()) << c.what;
+
+        PlayerRig<Frm_vedio> v([&](ToolFakes& f) { f.makePlayer = mpvOverCurl(http, PlayListLimits{}); });
+        v.fakes.dialogs.answerInput(c.address);
+        v.window->open->trigger();
+        ASSERT_TRUE(waitFor([&] { return !v.fakes.dialogs.messages().isEmpty(); })) << c.what;
+        EXPECT_EQ(v.fakes.dialogs.messages().join(u'|').toStdString(), message.toStdString()) << c.what;
+    }
+    EXPECT_EQ(reasons.size(), 4);
 }
 
 }  // namespace

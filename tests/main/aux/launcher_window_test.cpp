@@ -163,6 +163,35 @@ TEST(LauncherWindow, RemovingTakesTheSelectedLineOnly)
     EXPECT_EQ(gbk::decode(textfile::readBytes(r.allyFile())), QStringLiteral("\"乙\"\r\n\"/b\"\r\n"));
 }
 
+// A list another editor wrote in UTF-8 (line feeds, with or without a byte order mark)
+// stays UTF-8 when the window saves it; a GBK list stays GBK.
+TEST(LauncherWindow, SavingKeepsTheEncodingOfTheListFile)
+{
+    const QString list = QStringLiteral("\"甲队\"\n\"/opt/甲/run\"\n\"乙队\"\n\"/opt/乙\"\n");
+    const QString saved = QStringLiteral("\"乙队\"\r\n\"/opt/乙\"\r\n");
+    const QByteArray mark("\xEF\xBB\xBF");
+    const struct {
+        const char* what;
+        QByteArray file;
+        QByteArray saved;
+    } cases[] = {
+        {"UTF-8 behind a byte order mark", mark + list.toUtf8(), mark + saved.toUtf8()},
+        {"UTF-8 without a mark", list.toUtf8(), saved.toUtf8()},
+        {"GBK", gbk::encode(list), gbk::encode(saved)},
+    };
+    for (const auto& c : cases) {
+        LauncherRig r;
+        r.tmp.writeBytes(kAllies, c.file);
+        Frm_friend& w = r.openLauncher();
+        ASSERT_EQ(r.lines(w), (QStringList{QStringLiteral("[甲队]=/opt/甲/run"), QStringLiteral("[乙队]=/opt/乙")}))
+            << c.what;
+        w.List1->setCurrentRow(0);
+        w.menu_out->trigger();
+        w.menu_protoocl->trigger();
+        EXPECT_EQ(textfile::readBytes(r.allyFile()), c.saved) << c.what;
+    }
+}
+
 TEST(LauncherWindow, StartingRunsTheProgramFileWholeAfterTheMessage)
 {
     LauncherRig r;

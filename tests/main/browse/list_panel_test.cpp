@@ -151,6 +151,38 @@ TEST(NetListFiles, ExportWritesTheEntriesSelectedWithCtrlClicksAndReadsBack)
     }
 }
 
+// A net list another editor wrote in UTF-8 (line feeds, with or without a byte order mark)
+// is opened, and the entries chosen from it saved over it: it stays UTF-8; a GBK list stays
+// GBK.
+TEST(NetListFiles, AnExportOverAListKeepsItsEncoding)
+{
+    const QString list = QStringLiteral("\"http://h/1.mp3[第一首]\"\n\"http://h/2.mp3[第二首]\"\n"
+                                        "\"http://h/3.mp3[第三首]\"\n");
+    const QString saved = QStringLiteral("\"http://h/1.mp3[第一首]\"\r\n\"http://h/3.mp3[第三首]\"\r\n");
+    const QByteArray mark("\xEF\xBB\xBF");
+    const struct {
+        const char* what;
+        QByteArray file;
+        QByteArray saved;
+    } cases[] = {
+        {"UTF-8 behind a byte order mark", mark + list.toUtf8(), mark + saved.toUtf8()},
+        {"UTF-8 without a mark", list.toUtf8(), saved.toUtf8()},
+        {"GBK", gbk::encode(list), gbk::encode(saved)},
+    };
+    for (const auto& c : cases) {
+        ListWindow t;
+        const QString path = t.tmp.writeBytes(QStringLiteral("网站/下载文件列表/歌.txt"), c.file);
+        t.dialogs.answerFile(path);
+        t.menus().pop_menuin->trigger();
+        ASSERT_EQ(t.entries().size(), 3) << c.what;
+        clickRow(t.list(), 0);
+        ctrlClickRows(t.list(), {2});
+        t.dialogs.answerFile(path);
+        t.menus().pop_menuouttonetlist->trigger();
+        EXPECT_EQ(TempProgramFolder::readBytes(path), c.saved) << c.what;
+    }
+}
+
 TEST(NetListFiles, ExportNeedsAListAndASelection)
 {
     ListWindow t;

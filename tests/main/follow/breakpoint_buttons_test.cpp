@@ -137,6 +137,32 @@ TEST(BreakpointButtons, TheHeaderGoesInFrontOfTheFileAndReplacesTheOneBefore)
     EXPECT_TRUE(t.dialogs.messages().isEmpty());
 }
 
+// The header goes in front of a UTF-8 text as UTF-8, its byte order mark kept.
+TEST(BreakpointButtons, TheHeaderKeepsTheEncodingOfTheFileItGoesInto)
+{
+    const QString content = QStringLiteral("第一课\n你好，世界。\n");
+    const QString header = QStringLiteral("<同步点===6>\r\n<同步点===15200>\r\n");
+    const QByteArray mark("\xEF\xBB\xBF");
+    const struct {
+        const char* what;
+        QByteArray file;
+        QByteArray saved;
+    } cases[] = {
+        {"UTF-8 behind a byte order mark", mark + content.toUtf8(), mark + (header + content).toUtf8()},
+        {"UTF-8 without a mark", content.toUtf8(), (header + content).toUtf8()},
+        {"GBK", gbk::encode(content), gbk::encode(header + content)},
+    };
+    for (const auto& c : cases) {
+        Playing t;
+        t.at(15200);
+        t.ui().Cmd_setpara->click();
+        const QString text = t.tmp.writeBytes(QStringLiteral("录音/lesson.txt"), c.file);
+        t.dialogs.answerFile(text);
+        t.ui().Cmd_savepara->click();
+        EXPECT_EQ(textfile::readBytes(text), c.saved) << c.what;
+    }
+}
+
 TEST(BreakpointButtons, AVorezuLessonSavesNoHeader)
 {
     FollowWindow t;

@@ -258,6 +258,47 @@ TEST(SyncCommands, ASavedSyncTextKeepsEveryCharacter)
     }
 }
 
+// A sync text another editor wrote in UTF-8 (line feeds, with or without a byte order
+// mark) is UTF-8 still after a mark is inserted and the text saved over it; a GBK text stays
+// GBK, and a new file is GBK.
+TEST(SyncCommands, ASavedSyncTextKeepsTheEncodingOfTheFileItReplaces)
+{
+    const QString lesson = QStringLiteral("<同步点===0>第一段：欢迎学习。\n<同步点===5000>第二段：再见。\n");
+    const QString saved =
+        QStringLiteral("<同步点===0>第一段：欢迎学习。\r\n<同步点===2500><同步点===5000>第二段：再见。\r\n");
+    const QByteArray mark("\xEF\xBB\xBF");
+    const struct {
+        const char* what;
+        QByteArray file;
+        QByteArray saved;
+    } cases[] = {
+        {"UTF-8 behind a byte order mark", mark + lesson.toUtf8(), mark + saved.toUtf8()},
+        {"UTF-8 without a mark", lesson.toUtf8(), saved.toUtf8()},
+        {"GBK", gbk::encode(lesson), gbk::encode(saved)},
+    };
+    for (const auto& c : cases) {
+        FollowWindow t;
+        const QString mp3 = t.audio(QStringLiteral("录音/a.mp3"));
+        const QString txt = t.tmp.writeBytes(QStringLiteral("录音/a.txt"), c.file);
+        t.open(mp3, 40400);
+        t.tick();
+        ASSERT_EQ(t.f().para_NUM, 2) << c.what;
+        t.box().setSelStart(t.box().text().indexOf(QStringLiteral("<同步点===5000>")));
+        t.player.pos = 2500;
+        t.menus().menu_insert->trigger();
+        t.dialogs.answerFile(txt);
+        t.menus().menu_asve->trigger();
+        EXPECT_EQ(TempProgramFolder::readBytes(txt), c.saved) << c.what;
+        EXPECT_EQ(textfile::readText(txt), saved) << c.what;
+
+        const QString fresh = t.tmp.path(QStringLiteral("录音/b.txt"));
+        t.dialogs.answerFile(fresh);
+        t.menus().menu_asve->trigger();
+        EXPECT_EQ(TempProgramFolder::readBytes(fresh), gbk::encode(saved)) << c.what;
+        EXPECT_TRUE(t.dialogs.messages().isEmpty()) << t.dialogs.messages().join(u' ').toStdString();
+    }
+}
+
 TEST(PlayerErrors, TheErrorEventShowsErr)
 {
     Lesson t;

@@ -182,11 +182,10 @@ protected:
     // The program's fetch; the first call waits until `release` (at most 3 s).
     PlayListFetch fetch()
     {
-        return [this](const QString& url, const std::function<bool()>&) -> std::optional<QByteArray> {
+        return [this](const QString& url, const std::function<bool()>&) {
             if (!firstFetchDone.exchange(true))
                 release.tryAcquire(1, 3000);
-            FetchResult r = http.get(url, FetchKind::Text);
-            return r.ok ? std::optional<QByteArray>(r.body) : std::nullopt;
+            return http.get(url, FetchKind::Text);
         };
     }
 

@@ -103,10 +103,19 @@ protected:
     // A fetch that serves the given pages and records what was asked.
     PlayListFetch web(std::map<QString, QByteArray> pages)
     {
-        return [this, pages](const QString& url, const std::function<bool()>&) -> std::optional<QByteArray> {
+        return [this, pages](const QString& url, const std::function<bool()>&) {
             fetched << url;
             const auto it = pages.find(url);
-            return it == pages.end() ? std::nullopt : std::optional<QByteArray>(it->second);
+            FetchResult r;
+            if (it == pages.end()) {
+                r.status = 404;
+                r.error = QStringLiteral("服务器上没有这个地址（404）");
+            } else {
+                r.ok = true;
+                r.status = 200;
+                r.body = it->second;
+            }
+            return r;
         };
     }
 
