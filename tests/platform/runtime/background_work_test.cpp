@@ -4,6 +4,7 @@
 // dismissed or goes.
 #include "platform/background_work.h"
 #include "platform/fake/fake_background_work.h"
+#include "tests/support/relay_count.h"
 
 #include <QCoreApplication>
 #include <QHideEvent>
@@ -18,22 +19,6 @@
 #include <stdexcept>
 
 namespace {
-
-// The hand-overs that the work has relayed through its own object to the windows' thread,
-// handed to their receivers or dropped: once they are all counted, none is still to come.
-class RelayCount : public QObject {
-public:
-    explicit RelayCount(QObject& work) { work.installEventFilter(this); }
-    int relayed = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MetaCall)
-            ++relayed;
-        return false;
-    }
-};
 
 TEST(ThreadWork, RunsAwayAndHandsTheResultBackOnTheAskingThread)
 {
@@ -80,7 +65,7 @@ TEST(ThreadWork, AFailureInTheWorkHandsOverADefaultResult)
 TEST(ThreadWork, NoWorkWaitsForOtherWorkAndCancelledWorkHandsNothingBack)
 {
     ThreadWork work;
-    RelayCount relays(work);
+    RelayCount relays(work);  // the work hands results over through its own object
     QObject stays;
     auto gone = std::make_unique<QObject>();
     QSemaphore stalled;
