@@ -71,7 +71,7 @@ ToolIdentity Frm_wave::toolIdentity()
 Frm_wave::Frm_wave(ToolFrame& frame, const ToolAdapters& adapters, QWidget* parent)
     : ToolWindow(frame, adapters.dialogs, parent),
       a_(adapters),
-      work_(adapters.background, this),
+      work_(adapters.background, *this),
       reporter_(std::make_unique<ErrorReporter>(adapters.dialogs, [this](const QString& text) { setWindowTitle(text); })),
       servers_(adapters.settings),
       hostPath_(servers_.server1)

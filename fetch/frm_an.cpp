@@ -23,7 +23,7 @@
 #include <QPushButton>
 
 Frm_an::Frm_an(FetchoraWindows& windows, const ToolAdapters& adapters, const ErrorReporter& reporter, QWidget* parent)
-    : QMainWindow(parent), windows_(windows), a_(adapters), reporter_(reporter), work_(adapters.background, this)
+    : QMainWindow(parent), windows_(windows), a_(adapters), reporter_(reporter), work_(adapters.background, *this)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("学习资源分析器"));

@@ -38,7 +38,8 @@ Page fetch(IHttp& http, const QString& address, const QString& cacheFile, const 
     const FetchResult r = http.get(address, FetchKind::Text, schemeOf(address) == QLatin1String("ftp"), cancel);
     if (!r.ok)
         return {false, {}, QStringLiteral("无法取得网页（%1）：").arg(r.error) + address};
-    // The window that asked is gone: the next fetch owns the cache.
+    // Cancelled as the bytes came: the window that asked was dismissed, and the next
+    // fetch owns the cache.
     if (cancel && cancel())
         return {false, {}, {}};
     QFile cache(cacheFile);

@@ -60,8 +60,7 @@ void runInBackground(IBackgroundWork& background, QObject* receiver, const WorkC
 // usual.
 class WindowWork : public QObject {
 public:
-    // `window` null: nothing is watched, and the owner cancels.
-    WindowWork(IBackgroundWork& background, QObject* window);
+    WindowWork(IBackgroundWork& background, QObject& window);
     ~WindowWork() override;
 
     template <class R, class Work, class Done>

@@ -26,7 +26,7 @@ ProgramDownload downloadProgram(IHttp& http, const ProgramSignatureCheck& signat
     QString reason;
     if (!signature.verify(url, fetched.body, &reason, cancel))
         return failed(reason);
-    // Whoever asked has gone: nothing is replaced for nobody.
+    // Cancelled meanwhile: whoever asked has gone, so nothing is replaced.
     if (cancel && cancel())
         return failed(QStringLiteral("cancelled"));
 

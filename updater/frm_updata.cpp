@@ -33,7 +33,7 @@ ToolIdentity Frm_updata::toolIdentity()
 Frm_updata::Frm_updata(ToolFrame& frame, const ToolAdapters& adapters, QWidget* parent)
     : ToolWindow(frame, adapters.dialogs, parent),
       shell_(adapters.shell),
-      work_(adapters.background, this),
+      work_(adapters.background, *this),
       list_(adapters)
 {
     site_HOST_ = adapters.settings.get(Setting::SiteHost);

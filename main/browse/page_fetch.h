@@ -11,7 +11,6 @@
 
 #include <functional>
 
-
 class PageFetch : public QObject {
     Q_OBJECT
 public:

@@ -11,10 +11,9 @@ constexpr int kThreads = 32;
 
 }  // namespace
 
-WindowWork::WindowWork(IBackgroundWork& background, QObject* window) : background_(background)
+WindowWork::WindowWork(IBackgroundWork& background, QObject& window) : background_(background)
 {
-    if (window)
-        window->installEventFilter(this);
+    window.installEventFilter(this);
 }
 
 WindowWork::~WindowWork() { cancel(); }

@@ -121,7 +121,7 @@ TEST(ThreadWork, ItsEndWaitsForTheWorkStillRunning)
 struct Window {
     FakeBackgroundWork background;
     QWidget window;
-    std::unique_ptr<WindowWork> work = std::make_unique<WindowWork>(background, &window);
+    std::unique_ptr<WindowWork> work = std::make_unique<WindowWork>(background, window);
     QList<int> handed;
     QList<bool> cancelSeen;
 
