@@ -28,7 +28,6 @@ void Shutdown::Form_QueryUnload()
             exiting_ = false;
             return;
         }
-        ending_ = true;
         // First, so that a program killed during the farewell already reads as ended.
         set_run(m_.folder.runFile(QStringLiteral("Tovik")), QStringLiteral("0"));
         // Nothing waits on a transfer through the farewell and the goodbye, and no window
