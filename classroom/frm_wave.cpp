@@ -71,6 +71,7 @@ ToolIdentity Frm_wave::toolIdentity()
 Frm_wave::Frm_wave(ToolFrame& frame, const ToolAdapters& adapters, QWidget* parent)
     : ToolWindow(frame, adapters.dialogs, parent),
       a_(adapters),
+      work_(adapters.background, *this),
       reporter_(std::make_unique<ErrorReporter>(adapters.dialogs, [this](const QString& text) { setWindowTitle(text); })),
       servers_(adapters.settings),
       hostPath_(servers_.server1)
@@ -249,8 +250,8 @@ void Frm_wave::WEB_link_host(const QString& serverBase, const QString& displayNa
         return;
     busy_ = 0;
     IHttp& http = a_.http;
-    runInBackground<LogonAnswer>(
-        a_.background, this, [&http, serverBase, t = temps()] { return fetchLogon(http, serverBase, t); },
+    work_.run<LogonAnswer>(
+        [&http, serverBase, t = temps()](const FetchCancel& cancel) { return fetchLogon(http, serverBase, t, cancel); },
         [this, serverBase, displayName](const LogonAnswer& answer) { logonAnswered(serverBase, displayName, answer); });
 }
 
@@ -326,10 +327,9 @@ void Frm_wave::webGrid_dir_DblClick()
     busy_ = 0;
     const DirectoryRecord directory = directories_[row - 1];
     IHttp& http = a_.http;
-    runInBackground<LessonListAnswer>(
-        a_.background, this,
-        [&http, host = hostPath_, address = directory.address, t = temps()] {
-            return fetchLessonList(http, host, address, t);
+    work_.run<LessonListAnswer>(
+        [&http, host = hostPath_, address = directory.address, t = temps()](const FetchCancel& cancel) {
+            return fetchLessonList(http, host, address, t, cancel);
         },
         [this, name = directory.name](const LessonListAnswer& answer) { lessonListAnswered(name, answer); });
 }

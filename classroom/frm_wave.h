@@ -3,7 +3,8 @@
 // directories and a directory's lessons in two grids, and the lesson pages in a browser
 // beside a hidden player, with the time bar above the browser and the progress slider
 // below it. The server files are fetched away from the window; a logon or a directory
-// opening asked for while one runs does nothing.
+// opening asked for while one runs does nothing, and one under way ends when the window
+// is hidden or closed.
 
 #include "classroom/classroom_views.h"
 #include "classroom/lesson_server.h"
@@ -100,6 +101,7 @@ private:
     ServerFileTemps temps() const;
 
     ToolAdapters a_;
+    WindowWork work_;
     std::unique_ptr<ErrorReporter> reporter_;
     LessonServers servers_;
     std::unique_ptr<IPlayer> player_;

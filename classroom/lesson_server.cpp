@@ -14,10 +14,10 @@ const QString kServerFolder = QStringLiteral("tovikhost/");
 
 // Empties the temporary file, fetches the address into it and gives the text; false on
 // any failure.
-bool fetchThrough(IHttp& http, const QString& url, const QString& temp, QString* text)
+bool fetchThrough(IHttp& http, const QString& url, const QString& temp, QString* text, const FetchCancel& cancel)
 {
     emptyFileIfPresent(temp);
-    return tool_download_FILE(http, url, temp, text) == 1;
+    return tool_download_FILE(http, url, temp, text, cancel) == 1;
 }
 
 }  // namespace
@@ -29,16 +29,17 @@ LessonServers::LessonServers(const Settings& settings)
 {
 }
 
-LogonAnswer fetchLogon(IHttp& http, const QString& serverBase, const ServerFileTemps& temps)
+LogonAnswer fetchLogon(IHttp& http, const QString& serverBase, const ServerFileTemps& temps, const FetchCancel& cancel)
 {
     LogonAnswer answer;
     QString text;
-    if (fetchThrough(http, serverBase + QStringLiteral("webopen.txt"), temps.statusAndDirectories, &text)) {
+    if (fetchThrough(http, serverBase + QStringLiteral("webopen.txt"), temps.statusAndDirectories, &text, cancel)) {
         const ServerStatus status = serverStatusOf(text);
         if (status == ServerStatus::Closed) {
             answer.status = status;
         } else if (status == ServerStatus::Open &&
-                   fetchThrough(http, serverBase + QStringLiteral("webdir0.txt"), temps.statusAndDirectories, &text)) {
+                   fetchThrough(http, serverBase + QStringLiteral("webdir0.txt"), temps.statusAndDirectories, &text,
+                                cancel)) {
             answer.status = status;
             answer.directories = parseDirectoryList(text);
         }
@@ -49,12 +50,12 @@ LogonAnswer fetchLogon(IHttp& http, const QString& serverBase, const ServerFileT
 }
 
 LessonListAnswer fetchLessonList(IHttp& http, const QString& hostPath, const QString& directoryAddress,
-                                 const ServerFileTemps& temps)
+                                 const ServerFileTemps& temps, const FetchCancel& cancel)
 {
     LessonListAnswer answer;
     const QString url = hostPath + directoryAddress;
     QString text;
-    if (staysOnServer(hostPath, url) && fetchThrough(http, url, temps.lessonList, &text)) {
+    if (staysOnServer(hostPath, url) && fetchThrough(http, url, temps.lessonList, &text, cancel)) {
         answer.fetched = true;
         answer.list = parseLessonList(text);
     }

@@ -5,8 +5,8 @@
 // windows and touch nothing but their arguments.
 
 #include "classroom/lesson_server_files.h"
+#include "platform/http.h"
 
-class IHttp;
 class Settings;
 
 struct LessonServers {
@@ -30,7 +30,8 @@ struct LogonAnswer {
 
 // The status file and, on an open server, the directory list. A failed fetch of either
 // is a failed contact. The temporary files are empty again afterwards.
-LogonAnswer fetchLogon(IHttp& http, const QString& serverBase, const ServerFileTemps& temps);
+LogonAnswer fetchLogon(IHttp& http, const QString& serverBase, const ServerFileTemps& temps,
+                       const FetchCancel& cancel = {});
 
 struct LessonListAnswer {
     bool fetched = false;  // false: refused or not fetched; nothing was read
@@ -40,7 +41,7 @@ struct LessonListAnswer {
 // The lesson list `hostPath` + `directoryAddress`. The temporary file is empty again
 // afterwards.
 LessonListAnswer fetchLessonList(IHttp& http, const QString& hostPath, const QString& directoryAddress,
-                                 const ServerFileTemps& temps);
+                                 const ServerFileTemps& temps, const FetchCancel& cancel = {});
 
 // False for the address of a lesson list on a server in a local folder (a file: base)
 // that lies outside that server's host folder once its "." and ".." segments are resolved.

@@ -23,7 +23,7 @@
 #include <QPushButton>
 
 Frm_an::Frm_an(FetchoraWindows& windows, const ToolAdapters& adapters, const ErrorReporter& reporter, QWidget* parent)
-    : QMainWindow(parent), windows_(windows), a_(adapters), reporter_(reporter)
+    : QMainWindow(parent), windows_(windows), a_(adapters), reporter_(reporter), work_(adapters.background, *this)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("学习资源分析器"));
@@ -36,7 +36,8 @@ Frm_an::Frm_an(FetchoraWindows& windows, const ToolAdapters& adapters, const Err
 
 Frm_an::~Frm_an()
 {
-    // Closed during a fetch: its answer never comes here.
+    // Closed during a fetch: the fetch has ended with the window, and its answer never
+    // comes here.
     setFetching(false);
 }
 
@@ -128,8 +129,8 @@ void Frm_an::an_download_FILE(const QString& address)
     }
     setFetching(true);
     IHttp& http = a_.http;
-    runInBackground<pagefetch::Page>(
-        a_.background, this, [&http, address, cache] { return pagefetch::fetch(http, address, cache); },
+    work_.run<pagefetch::Page>(
+        [&http, address, cache](const FetchCancel& cancel) { return pagefetch::fetch(http, address, cache, cancel); },
         [this, address](const pagefetch::Page& page) {
             setFetching(false);
             if (page.ok) {

@@ -2,8 +2,8 @@
 // The link analyser: a page's source, fetched from the browser window's address, from
 // an address typed here, or pasted from the clipboard, and the three scans that list its
 // links in the analysis report. The fetch runs away from the window, with both fetch
-// buttons disabled and the busy cursor showing; a scan runs at once, with its button
-// disabled, and the report shows what it found.
+// buttons disabled and the busy cursor showing, and ends with the window; a scan runs at
+// once, with its button disabled, and the report shows what it found.
 
 #include "fetch/link_scan.h"
 #include "shared/tool_adapters.h"
@@ -66,6 +66,7 @@ private:
     FetchoraWindows& windows_;
     ToolAdapters a_;
     const ErrorReporter& reporter_;
+    WindowWork work_;
     int reportRows_ = 0;
     QString baseAddress_;
     bool fetching_ = false;

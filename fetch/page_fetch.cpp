@@ -33,11 +33,15 @@ void checkScheme(const QString& address)
         throw vb::VbError(kSchemeNotFetched, QStringLiteral("只能取得 http、https 和 ftp 地址的网页：") + address);
 }
 
-Page fetch(IHttp& http, const QString& address, const QString& cacheFile)
+Page fetch(IHttp& http, const QString& address, const QString& cacheFile, const FetchCancel& cancel)
 {
-    const FetchResult r = http.get(address, FetchKind::Text, schemeOf(address) == QLatin1String("ftp"));
+    const FetchResult r = http.get(address, FetchKind::Text, schemeOf(address) == QLatin1String("ftp"), cancel);
     if (!r.ok)
         return {false, {}, QStringLiteral("无法取得网页（%1）：").arg(r.error) + address};
+    // Cancelled as the bytes came: the window that asked was dismissed, and the next
+    // fetch owns the cache.
+    if (cancel && cancel())
+        return {false, {}, {}};
     QFile cache(cacheFile);
     if (cache.open(QIODevice::WriteOnly | QIODevice::Truncate))
         cache.write(r.body);

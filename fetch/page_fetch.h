@@ -4,9 +4,9 @@
 // the windows. The bytes also go into the page-source cache file of the "帮助" folder;
 // the text is made from them in memory.
 
-#include <QString>
+#include "platform/http.h"
 
-class IHttp;
+#include <QString>
 
 namespace pagefetch {
 
@@ -29,7 +29,8 @@ struct Page {
 };
 
 // Fetches the address and writes its bytes into `cacheFile` (a cache that cannot be
-// written does not stop the page). Touches nothing but its arguments.
-Page fetch(IHttp& http, const QString& address, const QString& cacheFile);
+// written does not stop the page; a cancelled fetch leaves it alone). Touches nothing
+// but its arguments.
+Page fetch(IHttp& http, const QString& address, const QString& cacheFile, const FetchCancel& cancel = {});
 
 }  // namespace pagefetch

@@ -39,9 +39,9 @@ void endEveryTransfer() { everyTransferEnds.store(true); }
 
 bool everyTransferEnded() { return everyTransferEnds.load(); }
 
-TextResult IHttp::getText(const QString& url)
+TextResult IHttp::getText(const QString& url, const FetchCancel& cancel)
 {
-    FetchResult r = get(url, FetchKind::Text);
+    FetchResult r = get(url, FetchKind::Text, false, cancel);
     TextResult t;
     t.ok = r.ok;
     t.error = r.error;

@@ -44,12 +44,13 @@ public:
     virtual void endTransfers() = 0;
 
     // The bytes at an address (a program by default).
-    FetchResult getBytes(const QString& url, FetchKind kind = FetchKind::Program, bool allowFtp = false)
+    FetchResult getBytes(const QString& url, FetchKind kind = FetchKind::Program, bool allowFtp = false,
+                         const FetchCancel& cancel = {})
     {
-        return get(url, kind, allowFtp);
+        return get(url, kind, allowFtp, cancel);
     }
     // The text at an address, fetched with the text limits.
-    TextResult getText(const QString& url);
+    TextResult getText(const QString& url, const FetchCancel& cancel = {});
 };
 
 // The end of the program, as a signal brings it: from then on every transfer of the

@@ -16,16 +16,19 @@ ProgramDownload failed(const QString& reason) { return {false, reason}; }
 }  // namespace
 
 ProgramDownload downloadProgram(IHttp& http, const ProgramSignatureCheck& signature, const QString& url,
-                                const QString& targetPath)
+                                const QString& targetPath, const FetchCancel& cancel)
 {
-    const FetchResult fetched = http.getBytes(url, FetchKind::Program);
+    const FetchResult fetched = http.getBytes(url, FetchKind::Program, false, cancel);
     if (!fetched.ok)
         return failed(fetched.error);
     if (fetched.body.size() < kShortestProgram)
         return failed(QStringLiteral("too short"));
     QString reason;
-    if (!signature.verify(url, fetched.body, &reason))
+    if (!signature.verify(url, fetched.body, &reason, cancel))
         return failed(reason);
+    // Cancelled meanwhile: whoever asked has gone, so nothing is replaced.
+    if (cancel && cancel())
+        return failed(QStringLiteral("cancelled"));
 
     const QFileInfo target(targetPath);
     QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));

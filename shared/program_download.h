@@ -1,9 +1,10 @@
 #pragma once
 // Replacing a program with a newer one from the update server.
 
+#include "platform/http.h"
+
 #include <QString>
 
-class IHttp;
 class ProgramSignatureCheck;
 
 struct ProgramDownload {
@@ -17,4 +18,4 @@ struct ProgramDownload {
 // download never leaves a broken program and a running program's file is never written
 // in place. On failure the old file stays as it was.
 ProgramDownload downloadProgram(IHttp& http, const ProgramSignatureCheck& signature, const QString& url,
-                                const QString& targetPath);
+                                const QString& targetPath, const FetchCancel& cancel = {});

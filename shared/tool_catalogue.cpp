@@ -21,20 +21,25 @@ QString ToolCatalogue::tempFile() const { return folder_.path(QStringLiteral("å¸
 
 QString ToolCatalogue::programPath(const QString& fileName) const { return folder_.path(localProgramName(fileName)); }
 
-std::optional<QList<ToolBlock>> ToolCatalogue::fetchList(const QString& host) const
+std::optional<QList<ToolBlock>> ToolCatalogue::fetchList(const QString& host, const FetchCancel& cancel,
+                                                         QString* why) const
 {
     const QString temp = tempFile();
     emptyFileIfPresent(temp);
     // The text is parsed as fetched; the temporary file only keeps a copy meanwhile.
     QString text;
-    const bool fetched = tool_download_FILE(http_, host + QStringLiteral("toviktool/toviktool0.txt"), temp, &text) == 1;
+    const bool fetched =
+        tool_download_FILE(http_, host + QStringLiteral("toviktool/toviktool0.txt"), temp, &text, cancel, why) == 1;
     emptyFileIfPresent(temp);
     if (!fetched)
         return std::nullopt;
     return parseToolList(text);
 }
 
-qint16 ToolCatalogue::serverVersion(const QString& url) const { return check_web_upver(http_, url, tempFile()); }
+qint16 ToolCatalogue::serverVersion(const QString& url, const FetchCancel& cancel, QString* why) const
+{
+    return check_web_upver(http_, url, tempFile(), cancel, why);
+}
 
 bool ToolCatalogue::installed(const QString& fileName) const
 {
@@ -51,11 +56,11 @@ void ToolCatalogue::checkLocal(tool_REC& t) const
 }
 
 bool ToolCatalogue::install(const QString& url, const QString& fileName, const QString& caption,
-                            std::optional<qint16> version) const
+                            std::optional<qint16> version, const FetchCancel& cancel) const
 {
     if (!namesAFile(fileName) || !isBareName(caption))
         return false;
-    if (!downloadProgram(http_, signature_, url, programPath(fileName)).ok)
+    if (!downloadProgram(http_, signature_, url, programPath(fileName), cancel).ok)
         return false;
     if (version)
         set_ver(folder_.verFile(caption), *version);

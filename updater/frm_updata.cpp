@@ -33,7 +33,7 @@ ToolIdentity Frm_updata::toolIdentity()
 Frm_updata::Frm_updata(ToolFrame& frame, const ToolAdapters& adapters, QWidget* parent)
     : ToolWindow(frame, adapters.dialogs, parent),
       shell_(adapters.shell),
-      background_(adapters.background),
+      work_(adapters.background, *this),
       list_(adapters)
 {
     site_HOST_ = adapters.settings.get(Setting::SiteHost);
@@ -121,9 +121,9 @@ void Frm_updata::menu_up_exe_Click()
         return;
     fetching_ = true;
     menu_up_exe->setEnabled(false);
-    runInBackground<qint16>(background_, this, list_.mainVersionFetch(), [this](qint16 server) {
+    work_.run<UpdateList::MainVersion>(list_.mainVersionFetch(), [this](const UpdateList::MainVersion& fetched) {
         try {
-            list_.listMainProgram(server);
+            list_.listMainProgram(fetched.server);
             showRow(1);
             // The main program is there: the updater runs beside it.
             Grid_up->setTextMatrix(1, 3, QStringLiteral("已经有"));
@@ -136,6 +136,9 @@ void Frm_updata::menu_up_exe_Click()
         }
         menu_up_exe->setEnabled(true);
         fetching_ = false;
+        // The row shows version 0; the box says why.
+        if (!fetched.failure.isEmpty())
+            showError(fetched.failure);
     });
 }
 
@@ -181,14 +184,15 @@ void Frm_updata::load_tovik_tool()
         return;
     fetching_ = true;
     menu_up_tool->setEnabled(false);
-    runInBackground<std::optional<QList<ToolBlock>>>(
-        background_, this, list_.toolListFetch(), [this](const std::optional<QList<ToolBlock>>& blocks) {
-            list_.listTools(blocks);
-            for (int r = 1; r <= list_.tool_NUM(); ++r)
-                showRow(r);
-            menu_up_tool->setEnabled(true);
-            fetching_ = false;
-        });
+    work_.run<UpdateList::ToolListAnswer>(list_.toolListFetch(), [this](const UpdateList::ToolListAnswer& fetched) {
+        list_.listTools(fetched.blocks);
+        for (int r = 1; r <= list_.tool_NUM(); ++r)
+            showRow(r);
+        menu_up_tool->setEnabled(true);
+        fetching_ = false;
+        if (!fetched.failure.isEmpty())
+            showError(fetched.failure);
+    });
 }
 
 void Frm_updata::Cmd_new_Click()
@@ -212,7 +216,7 @@ void Frm_updata::net_download_tool(int row)
     fetching_ = true;
     Cmd_new->setEnabled(false);
     Grid_up->setTextMatrix(row, 3, QStringLiteral("正在下载"));
-    runInBackground<bool>(background_, this, list_.downloadFetch(row), [this, row](bool ok) {
+    work_.run<bool>(list_.downloadFetch(row), [this, row](bool ok) {
         if (ok) {
             list_.downloaded(row);
             Grid_up->setTextMatrix(row, 3, QStringLiteral("下载成功！"));

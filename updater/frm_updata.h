@@ -4,7 +4,8 @@
 // of the program chosen in the grid. It never starts a program: a replaced program
 // takes effect when it is next started. Listings and downloads fetch in the background,
 // one at a time: the command that started one stays disabled and the others are ignored
-// until its result has been shown.
+// until its result has been shown. A listing whose server file cannot be fetched says
+// why; closing the window ends the fetch under way.
 
 #include "shared/tool_adapters.h"
 #include "shared/tool_frame.h"
@@ -12,7 +13,6 @@
 #include "updater/update_list.h"
 
 class FlexGrid;
-class IBackgroundWork;
 class IShell;
 class QAction;
 class QPushButton;
@@ -63,7 +63,7 @@ private:
     void showRow(int row);
 
     IShell& shell_;
-    IBackgroundWork& background_;
+    WindowWork work_;
     UpdateList list_;
     bool fetching_ = false;
     QString site_HOST_;

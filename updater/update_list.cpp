@@ -39,10 +39,15 @@ void UpdateList::chooseServer(int server)
     tool_HOST_ = settings_.get(server == 1 ? Setting::SiteHost : Setting::ToolHost);
 }
 
-std::function<qint16()> UpdateList::mainVersionFetch() const
+std::function<UpdateList::MainVersion(const FetchCancel&)> UpdateList::mainVersionFetch() const
 {
-    return [catalogue = catalogue_, url = tool_HOST_ + QStringLiteral("toviktool/tovikver.txt")] {
-        return catalogue.serverVersion(url);
+    return [catalogue = catalogue_, url = tool_HOST_ + QStringLiteral("toviktool/tovikver.txt")](const FetchCancel& cancel) {
+        MainVersion fetched;
+        QString why;
+        fetched.server = catalogue.serverVersion(url, cancel, &why);
+        if (!why.isEmpty())
+            fetched.failure = QStringLiteral("无法从升级服务器取得主程序的版本（%1）：").arg(why) + url;
+        return fetched;
     };
 }
 
@@ -55,9 +60,17 @@ void UpdateList::listMainProgram(qint16 server)
                     0, QString::number(check_ver(folder_.verFile(main))), check_run(folder_.runFile(main))};
 }
 
-std::function<std::optional<QList<ToolBlock>>()> UpdateList::toolListFetch() const
+std::function<UpdateList::ToolListAnswer(const FetchCancel&)> UpdateList::toolListFetch() const
 {
-    return [catalogue = catalogue_, host = tool_HOST_] { return catalogue.fetchList(host); };
+    return [catalogue = catalogue_, host = tool_HOST_](const FetchCancel& cancel) {
+        ToolListAnswer fetched;
+        QString why;
+        fetched.blocks = catalogue.fetchList(host, cancel, &why);
+        if (!fetched.blocks)
+            fetched.failure = QStringLiteral("无法取得工具列表（%1）：").arg(why) + host +
+                              QStringLiteral("toviktool/toviktool0.txt");
+        return fetched;
+    };
 }
 
 void UpdateList::listTools(const std::optional<QList<ToolBlock>>& blocks)
@@ -95,17 +108,17 @@ UpdateList::Choice UpdateList::choose(int row) const
     return Choice::Download;
 }
 
-std::function<bool()> UpdateList::downloadFetch(int row) const
+std::function<bool(const FetchCancel&)> UpdateList::downloadFetch(int row) const
 {
     const tool_REC& t = tool_LIST.at(row);
     qint16 version = 0;
     // The version is checked first, so a refused download fetches and writes nothing.
     if (!wholeVersion(t.serverVersion, &version))
-        return [] { return false; };
+        return [](const FetchCancel&) { return false; };
     return [catalogue = catalogue_, url = tool_HOST_ + t.serverAddress, fileName = t.fileName, caption = t.caption,
-            version] {
+            version](const FetchCancel& cancel) {
         try {
-            return catalogue.install(url, fileName, caption, version);
+            return catalogue.install(url, fileName, caption, version, cancel);
         } catch (const std::exception&) {
             return false;
         }

@@ -3,8 +3,8 @@
 // program or the server's tools with their server version, presence, run state and
 // local version, and the download of a newer version of one of them. It never starts a
 // program: a replaced program takes effect when it is next started. Each fetch is handed
-// out as work for the background, which touches nothing of the list; its result is
-// taken in afterwards.
+// out as work for the background, which touches nothing of the list and ends when its
+// cancel is raised; its result is taken in afterwards.
 
 #include "shared/tool_adapters.h"
 #include "shared/tool_catalogue.h"
@@ -31,13 +31,22 @@ public:
     void chooseServer(int server);
     const QString& tool_HOST() const { return tool_HOST_; }
 
-    // Mode 0: the main program alone, with the server's "toviktool/tovikver.txt" (its
-    // number, 0 when it cannot be had).
-    std::function<qint16()> mainVersionFetch() const;
+    // What the fetch of a listing brought; `failure` is the message that says which server
+    // file could not be fetched and why, "" when it came.
+    struct MainVersion {
+        qint16 server = 0;  // the number in "toviktool/tovikver.txt", 0 when it cannot be had
+        QString failure;
+    };
+    struct ToolListAnswer {
+        std::optional<QList<ToolBlock>> blocks;  // nullopt when the list could not be fetched
+        QString failure;
+    };
+
+    // Mode 0: the main program alone, with the server's "toviktool/tovikver.txt".
+    std::function<MainVersion(const FetchCancel&)> mainVersionFetch() const;
     void listMainProgram(qint16 serverVersion);
-    // Mode 1: the programs of the server's tool list (at most 29); nullopt when it could
-    // not be fetched.
-    std::function<std::optional<QList<ToolBlock>>()> toolListFetch() const;
+    // Mode 1: the programs of the server's tool list (at most 29).
+    std::function<ToolListAnswer(const FetchCancel&)> toolListFetch() const;
     void listTools(const std::optional<QList<ToolBlock>>& blocks);
     void setDataMode() { up_MODE_ = 3; }
     // Presence, local version and run state of the listed rows.
@@ -45,8 +54,9 @@ public:
 
     Choice choose(int row) const;
     // Puts the row's newer version in place and writes its ver file. False, with nothing
-    // written, when the names or the server version are unusable or the download fails.
-    std::function<bool()> downloadFetch(int row) const;
+    // written, when the names or the server version are unusable or the download fails
+    // or is cancelled.
+    std::function<bool(const FetchCancel&)> downloadFetch(int row) const;
     // The row's newer version is in place: its local version follows.
     void downloaded(int row);
 

@@ -5,8 +5,8 @@
 #include "platform/runtime/vb_error.h"
 #include "shared/list_entry.h"
 
-DownloadRun::DownloadRun(IHttp& http, Reports reports, QObject* parent)
-    : QObject(parent), http_(http), reports_(std::move(reports))
+DownloadRun::DownloadRun(IHttp& http, WorkCancel cancel, Reports reports, QObject* parent)
+    : QObject(parent), http_(http), cancel_(std::move(cancel)), reports_(std::move(reports))
 {
     worker_.setMaxThreadCount(1);
 }
@@ -36,7 +36,7 @@ void DownloadRun::next()
             const QString address = net_getsongADDRESS(entry);
             const QString file = folder_ + u'/' + name;
             worker_.start([this, address, file] {
-                const bool ok = net_download_FILE(http_, address, file);
+                const bool ok = net_download_FILE(http_, address, file, FetchKind::Program, nullptr, cancel_.fetchCancel());
                 QMetaObject::invokeMethod(this, [this, ok] { transferred(ok); }, Qt::QueuedConnection);
             });
             return;
@@ -50,6 +50,11 @@ void DownloadRun::next()
 
 void DownloadRun::transferred(bool ok)
 {
+    if (cancel_.raised()) {
+        running_ = false;
+        entries_.clear();
+        return;
+    }
     if (!ok)
         reports_.failed();
     next();

@@ -2,7 +2,10 @@
 // The download of the selected list entries into one folder, entry after entry. Each
 // transfer runs on a worker thread, so the window stays free; everything the run reports
 // comes back on the thread that started it, in order, and the run goes on only when that
-// report has returned (a message box shown from `failed` holds it).
+// report has returned (a message box shown from `failed` holds it). Once the owner's
+// cancel is up, the transfer under way ends and the run stops without another report.
+
+#include "platform/background_work.h"
 
 #include <QObject>
 #include <QString>
@@ -11,7 +14,6 @@
 
 #include <functional>
 
-class IHttp;
 namespace vb {
 class VbError;
 }
@@ -26,7 +28,7 @@ public:
         std::function<void(const vb::VbError* error)> finished;
     };
 
-    DownloadRun(IHttp& http, Reports reports, QObject* parent = nullptr);
+    DownloadRun(IHttp& http, WorkCancel cancel, Reports reports, QObject* parent = nullptr);
     // Waits for a transfer in progress: the fetch belongs to the owner's adapter.
     ~DownloadRun() override;
 
@@ -41,6 +43,7 @@ private:
     void end(const vb::VbError* error);
 
     IHttp& http_;
+    WorkCancel cancel_;
     Reports reports_;
     QStringList entries_;
     QString folder_;

@@ -7,9 +7,10 @@
 
 #include <QUrl>
 
-bool net_download_FILE(IHttp& http, const QString& address, const QString& file, FetchKind kind, QString* contentType)
+bool net_download_FILE(IHttp& http, const QString& address, const QString& file, FetchKind kind, QString* contentType,
+                       const FetchCancel& cancel)
 {
-    const FetchResult fetched = http.getBytes(address, kind);
+    const FetchResult fetched = http.getBytes(address, kind, false, cancel);
     if (!fetched.ok || fetched.body.size() < 2)
         return false;
     if (contentType)

@@ -12,7 +12,7 @@
 // cannot be written; the caller says "下载失败". `kind` sets the fetch's limits; the
 // answer's Content-Type goes to `contentType` when given. Safe on any thread.
 bool net_download_FILE(IHttp& http, const QString& address, const QString& file, FetchKind kind = FetchKind::Program,
-                       QString* contentType = nullptr);
+                       QString* contentType = nullptr, const FetchCancel& cancel = {});
 
 // The name a listed entry is stored under: the file name of its address (the title plays
 // no part), in lower case. Empty when that name could leave the chosen folder or names no

@@ -42,7 +42,7 @@ ListPanel::ListPanel(MainContext& m, ViewSwitch& view, Speech& speech, Transport
       view_(view),
       speech_(speech),
       transport_(transport),
-      run_(m.http, {[this](int percent) { setDownloadProgress(percent); },
+      run_(m.http, m.ending, {[this](int percent) { setDownloadProgress(percent); },
                     [this] { m_.dialogs.messageBox(QStringLiteral("下载失败")); },
                     [this](const vb::VbError* error) { downloadEnded(error); }})
 {

@@ -1,6 +1,9 @@
 #pragma once
 // The fetch of one page into a file on a worker thread, so the window stays free while
-// the page comes in; its end is reported on the thread that started it.
+// the page comes in; its end is reported on the thread that started it, unless the
+// owner's cancel has gone up, which ends the fetch.
+
+#include "platform/background_work.h"
 
 #include <QObject>
 #include <QString>
@@ -8,15 +11,13 @@
 
 #include <functional>
 
-class IHttp;
-
 class PageFetch : public QObject {
     Q_OBJECT
 public:
     // ok: the page is in the file; contentType: the answer's Content-Type.
     using Done = std::function<void(bool ok, const QString& contentType)>;
 
-    explicit PageFetch(IHttp& http, QObject* parent = nullptr);
+    PageFetch(IHttp& http, WorkCancel cancel, QObject* parent = nullptr);
     // Waits for a fetch in progress: it uses the owner's adapter.
     ~PageFetch() override;
 
@@ -25,5 +26,6 @@ public:
 
 private:
     IHttp& http_;
+    WorkCancel cancel_;
     QThreadPool worker_;
 };

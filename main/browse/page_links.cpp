@@ -21,7 +21,7 @@ const QString kNoLinks = QStringLiteral("没有本程序支持的文件类型记
 
 }  // namespace
 
-PageLinks::PageLinks(MainContext& m, ViewSwitch& view) : m_(m), view_(view), fetch_(m.http) {}
+PageLinks::PageLinks(MainContext& m, ViewSwitch& view) : m_(m), view_(view), fetch_(m.http, m.ending) {}
 
 QString PageLinks::pageFile() const { return m_.folder.path(QStringLiteral("帮助/tempPAGE.TXT")); }
 

@@ -8,6 +8,7 @@
 #include "main/program/adapters.h"
 #include "main/program/globals.h"
 #include "main/program/main_fields.h"
+#include "platform/background_work.h"
 #include "platform/dialogs.h"
 
 #include <QString>
@@ -29,6 +30,9 @@ struct MainContext : MainAdapters {
     MainControls& ui;
     QMainWindow& window;
     const ErrorReporter& reporter;
+    // Raised when the exit has been answered Yes: the window's transfers end, and what
+    // they found is not acted on during the farewell.
+    WorkCancel ending;
 
     // The window's caption, which doubles as its status line.
     QString caption() const;

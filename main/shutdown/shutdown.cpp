@@ -28,10 +28,11 @@ void Shutdown::Form_QueryUnload()
             exiting_ = false;
             return;
         }
-        ending_ = true;
         // First, so that a program killed during the farewell already reads as ended.
         set_run(m_.folder.runFile(QStringLiteral("Tovik")), QStringLiteral("0"));
-        // Nothing waits on a transfer through the farewell and the goodbye.
+        // Nothing waits on a transfer through the farewell and the goodbye, and no window
+        // work answers meanwhile.
+        m_.ending.raise();
         m_.http.endTransfers();
         m_.dialogs.messageBox(netRNDsay_EXIT(m_.random), MsgButtons::Ok, MsgIcon::Exclamation);
         if (!m_.g.tts_OK) {

@@ -1,6 +1,7 @@
 #pragma once
 // The one way the main program ends: the exit question, then the run file "0", the end
-// of every transfer, a farewell saying, a spoken goodbye and, two seconds later, the end.
+// of every transfer and of the window's work, a farewell saying, a spoken goodbye and, two
+// seconds later, the end.
 // The window's unload writes the run file "0" as well, for any other end.
 
 #include <functional>
@@ -23,13 +24,10 @@ public:
     void menu_outtovik_Click();
 
     bool exiting() const { return exiting_; }
-    // The exit has been answered Yes: the program is on its way out.
-    bool ending() const { return ending_; }
 
 private:
     MainContext& m_;
     Readers& readers_;
     std::function<void()> endAtOnce_;
     bool exiting_ = false;
-    bool ending_ = false;
 };

@@ -48,15 +48,13 @@ template <class R, class Work, class Then>
 void ToolsMenu::fetch(Work work, Then then)
 {
     setFetching(true);
-    runInBackground<R>(s_.background, &receiver_, std::move(work), [this, then = std::move(then)](R result) mutable {
-        setFetching(false);
-        // The farewell is followed by no box of this menu and no program started.
-        if (s_.programEnding()) {
-            emptyFileIfPresent(catalogue_.tempFile());
-            return;
-        }
-        then(std::move(result));
-    });
+    // The farewell is followed by no box of this menu and no program started: once the exit
+    // is answered, nothing comes back here.
+    runInBackground<R>(s_.background, &receiver_, s_.programEnding, std::move(work),
+                       [this, then = std::move(then)](R result) mutable {
+                           setFetching(false);
+                           then(std::move(result));
+                       });
 }
 
 void ToolsMenu::setFetching(bool fetching)
@@ -71,7 +69,9 @@ void ToolsMenu::load_tovik_tool()
     if (fetching_)
         return;
     using Blocks = std::optional<QList<ToolBlock>>;
-    fetch<Blocks>([catalogue = catalogue_, host = s_.toolHost] { return catalogue.fetchList(host); },
+    fetch<Blocks>([catalogue = catalogue_, host = s_.toolHost](const FetchCancel& cancel) {
+                      return catalogue.fetchList(host, cancel);
+                  },
                   [this](const Blocks& blocks) { listArrived(blocks); });
 }
 
@@ -161,9 +161,8 @@ void ToolsMenu::chooseUpdater()
     }
     const qint16 local = check_ver(s_.folder.verFile(kUpdater));
     const QString running = check_run(s_.folder.runFile(kUpdater));
-    fetch<qint16>([catalogue = catalogue_, url = s_.toolHost + QStringLiteral("toviktool/upver.txt")] {
-                      return catalogue.serverVersion(url);
-                  },
+    fetch<qint16>([catalogue = catalogue_, url = s_.toolHost + QStringLiteral("toviktool/upver.txt")](
+                      const FetchCancel& cancel) { return catalogue.serverVersion(url, cancel); },
                   [this, local, running](qint16 server) {
                       handled(0, [&] { updaterVersionArrived(server, local, running); });
                   });
@@ -229,8 +228,8 @@ void ToolsMenu::net_download_tool(int index, const QString& url, const QString& 
         newVersion = versionNumber(tool_LIST[index - 1].serverVersion);
         caption = tool_LIST[index - 1].caption;
     }
-    fetch<bool>([catalogue = catalogue_, url, fileName, caption, newVersion] {
-                    return catalogue.install(url, fileName, caption, newVersion);
+    fetch<bool>([catalogue = catalogue_, url, fileName, caption, newVersion](const FetchCancel& cancel) {
+                    return catalogue.install(url, fileName, caption, newVersion, cancel);
                 },
                 [this, index, fileName, installed = std::move(installed)](bool ok) {
                     handled(index, [&] {

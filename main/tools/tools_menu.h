@@ -2,8 +2,10 @@
 // The Tools menu: the updater, the tools of the server's tool list and the reload entry;
 // choosing one starts it, offering first to download a newer or missing program. Every
 // fetch runs in the background while the menu's entries are disabled; what follows it
-// runs on the windows' thread when it arrives, unless the exit has been answered since.
+// runs on the windows' thread when it arrives, unless the exit has been answered since
+// (which ends the fetch).
 
+#include "platform/background_work.h"
 #include "platform/runtime/program_folder.h"
 #include "shared/tool_catalogue.h"
 #include "shared/tool_list.h"
@@ -15,7 +17,6 @@
 #include <optional>
 
 class ErrorReporter;
-class IBackgroundWork;
 class IDialogs;
 class IHttp;
 class IShell;
@@ -34,8 +35,8 @@ public:
         const ErrorReporter& reporter;
         ProgramFolder folder;
         const QString& toolHost;  // tool_HOST
-        // True once the exit has been answered Yes.
-        std::function<bool()> programEnding;
+        // Raised once the exit has been answered Yes.
+        WorkCancel programEnding;
     };
 
     // `menu` is "工具(&T)"; its first entry, the updater, is added here.

@@ -78,8 +78,7 @@ Frm_netplay::Frm_netplay(const MainAdapters& adapters, IPlayer& player, IBrowser
     shutdown_ = std::make_unique<Shutdown>(m, *readers_, [this] { endAtOnce(); });
     tools_ = std::make_unique<ToolsMenu>(ui_.menus.menu_toviktool,
                                          ToolsMenu::Services{m.http, m.background, m.dialogs, m.shell, *signature_,
-                                                             *reporter_, m.folder, g_.tool_HOST,
-                                                             [this] { return shutdown_->ending(); }});
+                                                             *reporter_, m.folder, g_.tool_HOST, m.ending});
     textBox_ = std::make_unique<TextBoxEdit>(m, *layout_);
     pages_ = std::make_unique<MenuPages>(m, *address_);
     aux_ = std::make_unique<AuxWindows>(m, *address_);

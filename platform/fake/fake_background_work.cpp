@@ -1,8 +1,9 @@
 #include "platform/fake/fake_background_work.h"
 
-void FakeBackgroundWork::run(QObject* receiver, std::function<void()> work, std::function<void()> done)
+void FakeBackgroundWork::run(QObject* receiver, const WorkCancel& cancel, std::function<void()> work,
+                             std::function<void()> done)
 {
-    jobs_.push_back({receiver, std::move(work), std::move(done)});
+    jobs_.push_back({receiver, cancel, std::move(work), std::move(done)});
 }
 
 void FakeBackgroundWork::finishAll()
@@ -15,7 +16,7 @@ void FakeBackgroundWork::finishAll()
         } catch (...) {
             // As on a worker thread: the result stays as it was made.
         }
-        if (job.receiver)
+        if (job.receiver && !job.cancel.raised())
             job.done();
     }
 }

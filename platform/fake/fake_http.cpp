@@ -26,11 +26,16 @@ QStringList FakeHttp::requestedUrls() const
     return urls;
 }
 
-FetchResult FakeHttp::get(const QString& url, FetchKind kind, bool allowFtp, const FetchCancel&)
+FetchResult FakeHttp::get(const QString& url, FetchKind kind, bool allowFtp, const FetchCancel& cancel)
 {
-    requests_.append({url, kind, allowFtp});
+    requests_.append({url, kind, allowFtp, cancel});
     if (duringCall)
         duringCall(url);
+    if (cancel && cancel()) {
+        FetchResult cancelled;
+        cancelled.error = QStringLiteral("传输已取消");
+        return cancelled;
+    }
     const auto it = answers_.constFind(url);
     if (it != answers_.constEnd())
         return *it;

@@ -1,6 +1,7 @@
 #pragma once
 // Network fetches answered from a table of addresses. Every request is logged; an
-// address without an answer fails as a missing page would.
+// address without an answer fails as a missing page would, and one whose cancel is up
+// fails as cancelled.
 
 #include "platform/http.h"
 
@@ -15,6 +16,7 @@ public:
         QString url;
         FetchKind kind;
         bool allowFtp;
+        FetchCancel cancel;  // empty when the caller gave none
     };
 
     // A 200 answer with these bytes.

@@ -48,7 +48,8 @@ ProgramSignatureCheck::ProgramSignatureCheck(IHttp& http, const Settings& settin
 {
 }
 
-bool ProgramSignatureCheck::verify(const QString& address, const QByteArray& bytes, QString* reason) const
+bool ProgramSignatureCheck::verify(const QString& address, const QByteArray& bytes, QString* reason,
+                                   const FetchCancel& cancel) const
 {
     auto fail = [reason](const QString& why) {
         if (reason)
@@ -57,7 +58,7 @@ bool ProgramSignatureCheck::verify(const QString& address, const QByteArray& byt
     };
     if (publisherKey_.trimmed().isEmpty())
         return fail(QStringLiteral("no publisher key is configured"));
-    const FetchResult sig = http_.get(address + QStringLiteral(".sig"), FetchKind::Text);
+    const FetchResult sig = http_.get(address + QStringLiteral(".sig"), FetchKind::Text, false, cancel);
     if (!sig.ok)
         return fail(QStringLiteral("no signature: ") + sig.error);
     if (!verifyEd25519(bytes, sig.body, publisherKey_))

@@ -19,7 +19,8 @@ public:
 
     // Fetches address + ".sig" and checks `bytes`, fetched from `address`, against it.
     // On false, `reason` (when given) says why.
-    bool verify(const QString& address, const QByteArray& bytes, QString* reason = nullptr) const;
+    bool verify(const QString& address, const QByteArray& bytes, QString* reason = nullptr,
+                const FetchCancel& cancel = {}) const;
 
 private:
     IHttp& http_;

@@ -1,6 +1,7 @@
 // The classroom against a lesson server on the loopback, with real fetches on a thread of
 // their own and the real player (null audio): logon, the directory, a lesson that plays
-// and switches its pages as the audio goes on.
+// and switches its pages as the audio goes on, and logons that end with the window or the
+// program.
 #include "classroom/frm_wave.h"
 #include "classroom/lesson_playback.h"
 #include "platform/curl/curl_http.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -124,6 +126,61 @@ TEST(ClassroomAgainstALessonServer, ALogonUnderWayEndsWithTheProgram)
     background.reset();
     EXPECT_LT(ending.elapsed(), 1000);
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 1000));
+}
+
+// The window hidden ("隐藏") or closed ("退出", Yes) during a logon to a lesson server that
+// sends its headers and then nothing: the connection goes at once, and the next start's
+// logon to a server that answers is answered at once.
+TEST(ClassroomAgainstALessonServer, HidingOrClosingTheWindowEndsItsLogonAndTheNextLogonIsAnsweredAtOnce)
+{
+    LessonServerFixture server;
+    TempProgramFolder tmp;
+    CurlHttp http(tmp.folder());
+    ThreadWork background;
+    ToolFakes fakes(tmp.folder(), &http);
+    const ToolAdapters base = fakes.adapters();
+    ToolAdapters adapters{base.http,      base.shell,    base.dialogs, base.clock, base.random,
+                          base.signature, base.settings, background,   base.folder};
+    adapters.makePlayer = fakes.makePlayer;
+    adapters.makeBrowser = [] { return std::make_unique<FakeBrowser>(); };
+    auto frame = fakes.frame(Frm_wave::toolIdentity());
+    struct Case {
+        const char* what;
+        std::function<void(Frm_wave&)> dismiss;
+    };
+    const Case cases[] = {
+        {"hidden", [](Frm_wave& w) { w.menu_hide->trigger(); }},
+        {"closed",
+         [&fakes](Frm_wave& w) {
+             fakes.dialogs.answerMessage(MsgResult::Yes);
+             w.menu_exit->trigger();
+         }},
+    };
+    for (const Case& c : cases) {
+        fakes.settings.set(Setting::ToolHost, server.host() + QStringLiteral("_stall/"));
+        Frm_wave dismissed(*frame, adapters);
+        ASSERT_TRUE(dismissed.Form_Load());
+        dismissed.show();
+        dismissed.menu_login2->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 1; }, 5000)) << c.what;
+
+        QElapsedTimer ending;
+        ending.start();
+        c.dismiss(dismissed);
+        EXPECT_TRUE(dismissed.isHidden()) << c.what;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 1000)) << c.what;
+        EXPECT_LT(ending.elapsed(), 1000) << c.what;
+
+        fakes.settings.set(Setting::ToolHost, server.host());
+        Frm_wave next(*frame, adapters);
+        ASSERT_TRUE(next.Form_Load());
+        next.menu_login2->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return next.web_BUSY() == Frm_wave::kIdle; }, 5000)) << c.what;
+        EXPECT_EQ(next.menu_login2->text(), QStringLiteral("Tovik服务器2(正常状态)")) << c.what;
+        EXPECT_EQ(dismissed.menu_login2->text(), QStringLiteral("Tovik服务器2(未登录)")) << c.what;
+        EXPECT_EQ(fakes.dialogs.messages().filter(QStringLiteral("联络")), QStringList()) << c.what;
+        fakes.dialogs.clear();
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -375,6 +376,52 @@ TEST(ClassroomWindow, HidingLeavesTheProgramRunning)
     EXPECT_TRUE(r.window->isHidden());
     EXPECT_EQ(check_run(r.tmp.folder().runFile(QStringLiteral("Classura"))), QStringLiteral("1"));
     EXPECT_TRUE(r.dialogs().calls().isEmpty());  // no exit question
+}
+
+// Hidden during a logon or a directory opening: the fetch is cancelled with the window, and
+// what it brings changes nothing on the hidden window and shows no box.
+TEST(ClassroomWindow, HidingTheWindowCancelsItsFetch)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ClassroomRig&)> before;
+        std::function<void(ClassroomRig&)> start;
+    };
+    const Case cases[] = {
+        {"a logon to a closed server",
+         [](ClassroomRig& r) { r.serve(ClassroomRig::kServer2 + QStringLiteral("webopen.txt"), QStringLiteral("0")); },
+         [](ClassroomRig& r) { r.window->menu_login2->trigger(); }},
+        {"a directory opening",
+         [](ClassroomRig& r) {
+             r.serveServer2(ClassroomRig::dir(QStringLiteral("Unit 1"), QStringLiteral("u1/list.txt")));
+             r.serve(ClassroomRig::kServer2 + QStringLiteral("u1/list.txt"),
+                     ClassroomRig::lesson(QStringLiteral("L"), QStringLiteral("a.mp3")));
+             r.logon2();
+         },
+         [](ClassroomRig& r) {
+             r.window->webGrid_dir->setRow(1);
+             r.window->webGrid_dir->setCol(2);
+             r.window->webGrid_dir_DblClick();
+         }},
+    };
+    for (const Case& c : cases) {
+        ClassroomRig r;
+        c.before(r);
+        r.window->show();
+        const QString caption = r.window->menu_login2->text();
+        c.start(r);
+        ASSERT_EQ(r.fakes.background.pending(), 1) << c.what;
+        EXPECT_FALSE(r.fakes.background.cancelled()) << c.what;
+
+        r.window->menu_hide->trigger();
+        EXPECT_TRUE(r.fakes.background.cancelled()) << c.what;
+        r.finishFetches();
+        EXPECT_TRUE(r.dialogs().calls().isEmpty()) << c.what;
+        EXPECT_TRUE(r.browser().calls.isEmpty()) << c.what;
+        EXPECT_EQ(r.window->menu_login2->text(), caption) << c.what;
+        EXPECT_EQ(r.window->view(), ClassroomView::Directories) << c.what;
+        EXPECT_EQ(r.window->web_FILErec().count(), 0) << c.what;
+    }
 }
 
 TEST(ClassroomWindow, ExitAsksFirst)

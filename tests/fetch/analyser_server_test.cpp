@@ -1,6 +1,6 @@
 // The analyser against a page server on the loopback, with real fetches on a thread of
-// their own: a GBK page fetched from the browser's address and analysed, and a page the
-// server does not have.
+// their own: a GBK page fetched from the browser's address and analysed, a page the
+// server does not have, and fetches that end with the analyser or the program.
 #include "platform/curl/curl_http.h"
 #include "tests/fetch/fetch_rig.h"
 #include "tests/support/loopback/loopback_server.h"
@@ -136,6 +136,33 @@ TEST(AnalyserAgainstAPageServer, AStalledFetchShowsTheBusyCursorUntilItsTimeLimi
         QStringLiteral("无法取得网页（连接超时：服务器没有在限定的时间内送完数据）")))
         << rig.fakes.dialogs.calls().first().text.toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return rig.served.server.openConnections() == 0; }, 1000));
+}
+
+// The analyser closed ("文件" > "退出") during a fetch that would last a minute: the
+// connection goes at once with the window and its busy cursor, and the next analyser's
+// fetch is answered at once.
+TEST(AnalyserAgainstAPageServer, ClosingTheAnalyserEndsItsFetchAndTheNextFetchIsAnsweredAtOnce)
+{
+    ServedBrowser rig;
+    Frm_an& closed = rig.analyser();
+    closed.Text_link->setText(rig.served.server.url(QStringLiteral("_stall/music/index.htm")));
+    closed.Cmd_get_from_link->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.served.server.openConnections() == 1; }, 5000));
+
+    QElapsedTimer closing;
+    closing.start();
+    closed.menu_exit->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.served.server.openConnections() == 0; }, 1000));
+    EXPECT_LT(closing.elapsed(), 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.window->analyser() == nullptr; }, 1000));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    Frm_an& next = rig.analyser();
+    next.Text_link->setText(rig.served.server.url(QStringLiteral("music/index.htm")));
+    next.Cmd_get_from_link->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return next.Cmd_get_from_link->isEnabled(); }, 5000));
+    EXPECT_EQ(next.Text_s->toPlainText(), QString(page()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_TRUE(rig.fakes.dialogs.calls().isEmpty());
 }
 
 // The program ends during a fetch that would last a minute: the window goes with its busy

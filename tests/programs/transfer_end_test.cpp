@@ -1,6 +1,7 @@
 // Tovik as a process, fetching its tool list at start from a server that sends its
 // headers and then nothing: its window is painted meanwhile, the end of the session ends it
-// at once, closing the connection, and a new start is taken at once.
+// at once, closing the connection, and a new start is taken at once. The same end comes at
+// once while the fetch waits on a name lookup that does not answer.
 #include "tests/support/loopback/loopback_server.h"
 #include "tests/support/process_waits.h"
 #include "tests/support/temp_program_folder.h"
@@ -36,9 +37,9 @@ struct ProgramCopy {
         EXPECT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
         settings.write("[hosts]\ntool=" + toolHost.toUtf8() + "\n");
     }
-    std::unique_ptr<QProcess> start() const
+    std::unique_ptr<QProcess> start(const QProcessEnvironment& more = {}) const
     {
-        auto p = startHeadless(dir.path() + QStringLiteral("/Tovik/Tovik"), runtime);
+        auto p = startHeadless(dir.path() + QStringLiteral("/Tovik/Tovik"), runtime, more);
         EXPECT_TRUE(p->waitForStarted(10000));
         return p;
     }
@@ -70,6 +71,30 @@ TEST(TransferEnd, TovikEndsAtOnceDuringAStalledFetchAndStartsAgainAtOnce)
             QThread::msleep(10);
         EXPECT_EQ(stalled.server.openConnections(), 0);
     }
+}
+
+// A name server that does not answer: the tool list's fetch at start waits on the lookup
+// of its host (held up 5 s), and the end of the session still ends Tovik at once.
+TEST(TransferEnd, TovikEndsAtOnceDuringAHeldUpNameLookup)
+{
+    ProgramCopy program(QStringLiteral("http://held.tovik.test/"));
+    QProcessEnvironment held;
+    held.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TOVIK_HELD_LOOKUP));
+    held.insert(QStringLiteral("TOVIK_HELD_HOST"), QStringLiteral("held.tovik.test"));
+    const QString mark = program.dir.filePath(QStringLiteral("lookup-started"));
+    held.insert(QStringLiteral("TOVIK_HELD_MARK"), mark);
+    // Under the sanitizers the preloaded library comes before their runtime.
+    held.insert(QStringLiteral("ASAN_OPTIONS"), qEnvironmentVariable("ASAN_OPTIONS") +
+                                                    QStringLiteral(":verify_asan_link_order=0"));
+    auto p = program.start(held);
+    ASSERT_TRUE(waitFor(*p, [&] { return QFile::exists(mark) && catchesSignal(p->processId()); }));
+    ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
+    QElapsedTimer ending;
+    ending.start();
+    ASSERT_TRUE(p->waitForFinished(20000));
+    EXPECT_LT(ending.elapsed(), 1000);
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 0);
 }
 
 // The start does not wait for the list: the window's first paint (marked for the start

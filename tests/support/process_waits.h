@@ -12,11 +12,14 @@
 #include <functional>
 #include <memory>
 
-// Starts the program offscreen; its single-instance lock lives in `runtime`.
-inline std::unique_ptr<QProcess> startHeadless(const QString& program, const PrivateRuntime& runtime)
+// Starts the program offscreen, with `more` in its environment; its single-instance lock
+// lives in `runtime`.
+inline std::unique_ptr<QProcess> startHeadless(const QString& program, const PrivateRuntime& runtime,
+                                               const QProcessEnvironment& more = {})
 {
     auto p = std::make_unique<QProcess>();
     QProcessEnvironment env = runtime.environment();
+    env.insert(more);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p->setProcessEnvironment(env);
     p->start(program, {});

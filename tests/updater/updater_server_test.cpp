@@ -1,5 +1,6 @@
 // The updater against a loopback update server with the real fetches: what it lists,
-// when it downloads, and that a failed download changes nothing.
+// when it downloads, that a failed download changes nothing, what a listing that cannot
+// be fetched says, and that closing the window ends its fetch.
 #include "platform/background_work.h"
 #include "platform/curl/curl_http.h"
 #include "tests/support/temp_program_folder.h"
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,12 +53,15 @@ TEST(UpdaterServer, ListsTheMainProgramWithItsHandshakeFiles)
         EXPECT_EQ(r.u.row(row), QStringList(6, QString())) << row;
     EXPECT_TRUE(TempProgramFolder::readBytes(r.u.tmp.path(QStringLiteral("帮助/tempPAGE1.TXT"))).startsWith("\"590"));
 
-    // No version file on the server: version 0.
+    EXPECT_TRUE(r.u.dialogs.calls().isEmpty());
+
+    // No version file on the server: version 0, and a box says why.
     r.server.removeFile(QStringLiteral("toviktool/tovikver.txt"));
     r.u.window->menu_up_exe_Click();
     r.u.settle();
     EXPECT_EQ(r.cell(1, 2), QStringLiteral("0"));
-    EXPECT_TRUE(r.u.dialogs.calls().isEmpty());
+    EXPECT_EQ(r.u.dialogs.messages(), QStringList{"无法从升级服务器取得主程序的版本（服务器上没有这个地址（404））：" +
+                                                  r.server.host() + "toviktool/tovikver.txt"});
 }
 
 TEST(UpdaterServer, ListsTheToolsWithPresenceRunStateAndLocalVersion)
@@ -97,8 +102,10 @@ TEST(UpdaterServer, AFailedListingKeepsTheGridAndOffersNoRow)
     EXPECT_EQ(r.u.window->tool_NUM(), 0);
     EXPECT_EQ(r.cell(2, 1), QStringLiteral("Classura"));
     EXPECT_TRUE(r.u.window->menu_up_tool->isEnabled());
-    EXPECT_TRUE(r.u.dialogs.calls().isEmpty());
+    EXPECT_EQ(r.u.dialogs.messages(), QStringList{"无法取得工具列表（服务器上没有这个地址（404））：" + r.server.host() +
+                                                  "toviktool/toviktool0.txt"});
 
+    r.u.dialogs.clear();
     r.u.choose(2);
     r.u.window->Cmd_new_Click();
     r.u.settle();
@@ -318,29 +325,88 @@ TEST(UpdaterServer, TheServerOptionsChooseWhereTheNextListingComesFrom)
     EXPECT_TRUE(r.server.requested(QStringLiteral("toviktool/toviktool0.txt")));
 }
 
-// A listing from a server that sends its headers and then nothing: the window goes on
-// working, and the program's end (which ends the transfers) closes the connection at once.
-TEST(UpdaterServer, AStalledListingLeavesTheWindowFreeUntilTheTransfersEnd)
+// A server that cannot be reached, refusing the connection or holding it without an
+// answer: the tools' listing keeps the grid and says why, and the main program's listing
+// shows server version 0 and says why.
+TEST(UpdaterServer, AListingFromAServerThatCannotBeReachedSaysWhy)
+{
+    Server stalling;
+    QString refusing;
+    {
+        QTemporaryDir root;
+        LoopbackServer gone(root.path());
+        ASSERT_TRUE(gone.listen());
+        refusing = gone.url();
+    }
+    struct Case {
+        const char* what;
+        QString host;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"refused", refusing, "无法连接到服务器（服务器没有开放或拒绝了连接）"},
+        {"stalled", stalling.stalledHost(), "连接超时：服务器没有在限定的时间内送完数据"},
+    };
+    for (const Case& c : cases) {
+        TempProgramFolder tmp;
+        CurlLimits limits;
+        limits.textTimeout = std::chrono::milliseconds(500);
+        CurlHttp http(tmp.folder(), limits);
+        UpdaterRig u{tmp, http, c.host, QString()};
+        const QString why = QString::fromUtf8(c.why);
+
+        u.window->menu_up_tool->trigger();
+        u.settle();
+        EXPECT_EQ(u.window->tool_NUM(), 0) << c.what;
+        EXPECT_EQ(u.row(1), QStringList(6, QString())) << c.what;
+        EXPECT_TRUE(u.window->menu_up_tool->isEnabled()) << c.what;
+        EXPECT_EQ(u.dialogs.messages(),
+                  QStringList{"无法取得工具列表（" + why + "）：" + c.host + "toviktool/toviktool0.txt"})
+            << c.what;
+
+        u.dialogs.clear();
+        u.window->menu_up_exe->trigger();
+        u.settle();
+        EXPECT_EQ(u.row(1), (QStringList{"1", "Tovik", "0", "已经有", "0", "0"})) << c.what;
+        EXPECT_TRUE(u.window->menu_up_exe->isEnabled()) << c.what;
+        EXPECT_EQ(u.dialogs.messages(),
+                  QStringList{"无法从升级服务器取得主程序的版本（" + why + "）：" + c.host + "toviktool/tovikver.txt"})
+            << c.what;
+    }
+}
+
+// The window closed during a listing from a server that sends its headers and then
+// nothing: the connection goes at once and nothing more is shown; the window worked
+// meanwhile, and the next start's listing is answered at once.
+TEST(UpdaterServer, ClosingTheWindowEndsItsListingAndTheNextListingIsAnsweredAtOnce)
 {
     Server server;
     TempProgramFolder tmp;
     CurlHttp http(tmp.folder());
     ThreadWork background;
-    UpdaterRig u{tmp, http, server.stalledHost(), QString(), &background};
-
-    u.window->menu_up_tool->trigger();
+    UpdaterRig closed{tmp, http, server.stalledHost(), QString(), &background};
+    closed.window->show();
+    closed.window->menu_up_tool->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 1; }, 20000));
-    EXPECT_FALSE(u.window->menu_up_tool->isEnabled());
-    u.window->menu_up_exe->trigger();  // ignored while the listing runs
-    u.window->Option_tovik1->click();
+    EXPECT_FALSE(closed.window->menu_up_tool->isEnabled());
+    closed.window->menu_up_exe->trigger();  // ignored while the listing runs
+    closed.window->Option_tovik1->click();
 
-    http.endTransfers();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return u.window->menu_up_tool->isEnabled(); }, 20000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 20000));
-    EXPECT_EQ(u.window->tool_NUM(), 0);
-    EXPECT_EQ(u.cell(1, 1), QString());
-    EXPECT_TRUE(u.dialogs.calls().isEmpty());
-    EXPECT_EQ(server.requests(), QStringList{"/_stall/toviktool/toviktool0.txt"});
+    closed.dialogs.answerMessage(MsgResult::Yes);
+    QElapsedTimer closing;
+    closing.start();
+    ASSERT_TRUE(closed.window->close());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 1000));
+    EXPECT_LT(closing.elapsed(), 1000);
+
+    UpdaterRig next{tmp, http, server.host(), QString(), &background};
+    next.window->menu_up_tool->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return next.window->tool_NUM() == 4; }, 5000));
+    EXPECT_TRUE(next.dialogs.calls().isEmpty());
+    EXPECT_EQ(closed.dialogs.messages().size(), 1);  // the exit question only
+    EXPECT_EQ(closed.window->tool_NUM(), 0);
+    EXPECT_EQ(closed.cell(1, 1), QString());
+    EXPECT_EQ(server.requests(), (QStringList{"/_stall/toviktool/toviktool0.txt", "/toviktool/toviktool0.txt"}));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The download of the selected list entries, against a loopback server: the stored names,
-// the progress bar, the failures one box at a time, old files kept, and the window free
-// while a slow entry comes in.
+// the progress bar, the failures one box at a time, old files kept, the window free while
+// a slow entry comes in, and the run's end with the program.
 #include "tests/main/browse/list_window.h"
 
+#include "main/shutdown/shutdown.h"
 #include "platform/curl/curl_http.h"
 #include "tests/support/loopback/loopback_server.h"
 
@@ -209,6 +210,32 @@ TEST(ListDownload, AStalledEntryEndsWithTheProgram)
     EXPECT_LT(ending.elapsed(), 1000);
     EXPECT_TRUE(QTest::qWaitFor([&] { return d.server.openConnections() == 0; }, 1000));
     EXPECT_FALSE(QFile::exists(d.stored(QStringLiteral("news.mp3"))));
+}
+
+// The exit answered Yes while a server holds an entry's transfer open: the transfer ends at
+// once with its connection, and the run stops there, with no "下载失败" over the farewell
+// and no fetch of the entries after it.
+TEST(ListDownload, TheExitEndsTheRunQuietly)
+{
+    Downloads d;
+    d.t.fill({d.server.url(QStringLiteral("_stall/news.mp3")), d.serve(QStringLiteral("a.mp3"), "A"),
+              d.serve(QStringLiteral("b.mp3"), "B")});
+    d.serve(QStringLiteral("news.mp3"), "news");
+    d.t.menus().pop_menu_selectall->trigger();
+    d.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.server.openConnections() == 1; }, kWait));
+
+    Shutdown shutdown(*d.t.net, d.t.readers, [] {});
+    d.boxes.answerMessage(MsgResult::Yes);
+    QElapsedTimer ending;
+    ending.start();
+    shutdown.Form_QueryUnload();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.server.openConnections() == 0; }, 1000));
+    EXPECT_LT(ending.elapsed(), 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !d.t.panel().downloading(); }, 1000));
+    EXPECT_EQ(d.boxes.messages().filter(QStringLiteral("下载失败")), QStringList());
+    EXPECT_EQ(d.server.requests(), QStringList{"/_stall/news.mp3"});
+    EXPECT_EQ(QDir(d.target).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
 }
 
 TEST(ListDownload, NoSelectionACancelledFolderAndARunTimeError)

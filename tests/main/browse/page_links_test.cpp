@@ -1,13 +1,16 @@
 // The page-link fetch against a loopback server: the address checks, a page's links in the
-// list panel, the page file, failed fetches that bring the old entries back, and the window
-// free while a slow page comes in.
+// list panel, the page file, failed fetches that bring the old entries back, the window
+// free while a slow page comes in, and a fetch cancelled by its owner.
 #include "tests/main/browse/search_window.h"
 
+#include "main/browse/page_fetch.h"
 #include "platform/curl/curl_http.h"
 #include "platform/widgets/history_combo_box.h"
 #include "tests/support/loopback/loopback_server.h"
+#include "tests/support/relay_count.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -138,6 +141,29 @@ TEST(PageLinkFetch, TheWindowIsFreeAndTheButtonsWaitWhileAPageComesIn)
     EXPECT_FALSE(p.idle());
     ASSERT_TRUE(QTest::qWaitFor([&] { return p.idle(); }, kWait));
     EXPECT_EQ(p.pageFile().size(), 10);
+}
+
+// The owner's cancel raised (the exit answered) while a server holds the page open: the
+// fetch ends at once with its connection, and its end is not reported.
+TEST(PageLinkFetch, ACancelledFetchEndsAtOnceAndReportsNothing)
+{
+    PageFetches p;
+    p.serve(QStringLiteral("links.htm"), "<a href=\"http://x/new.mp3\">new</a>");
+    WorkCancel exit;
+    PageFetch fetch(p.curl, exit);
+    RelayCount relays(fetch);  // the end comes back through the fetch object
+    bool reported = false;
+    fetch.start(p.server.url(QStringLiteral("_stall/links.htm")), p.t.search().links.pageFile(),
+                [&](bool, const QString&) { reported = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.server.openConnections() == 1; }, kWait));
+
+    QElapsedTimer ending;
+    ending.start();
+    exit.raise();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p.server.openConnections() == 0; }, 1000));
+    EXPECT_LT(ending.elapsed(), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return relays.relayed == 1; }, kWait));
+    EXPECT_FALSE(reported);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ struct Rig {
         signature = std::make_unique<ProgramSignatureCheck>(http, settings);
         tools = std::make_unique<ToolsMenu>(&menu, ToolsMenu::Services{http, background, dialogs, shell, *signature,
                                                                        reporter, tmp.folder(), this->toolHost,
-                                                                       [] { return false; }});
+                                                                       WorkCancel()});
     }
     QStringList captions() const
     {

@@ -40,7 +40,7 @@ struct Fixture {
     QString caption;
     ErrorReporter reporter{dialogs, [this](const QString& c) { caption = c; }};
     QString toolHost = kHost;
-    bool exitAnswered = false;
+    WorkCancel exitAnswered;
     QMenu menu;
     std::unique_ptr<ToolsMenu> tools;
 
@@ -50,7 +50,7 @@ struct Fixture {
         signature = std::make_unique<ProgramSignatureCheck>(http, settings);
         tools = std::make_unique<ToolsMenu>(&menu, ToolsMenu::Services{http, background, dialogs, shell, *signature,
                                                                        reporter, tmp.folder(), toolHost,
-                                                                       [this] { return exitAnswered; }});
+                                                                       exitAnswered});
         tmp.writeBytes(QStringLiteral("Tovik"), "main program");
     }
     // Every fetch, and each one its result starts, arrives.
@@ -325,7 +325,8 @@ TEST(ToolsMenu, NothingFollowsAFetchThatArrivesAfterTheExitAnswer)
         c.begin(f);
         ASSERT_EQ(f.background.pending(), 1) << c.what;
         const QStringList menuBefore = f.captions();
-        f.exitAnswered = true;
+        f.exitAnswered.raise();
+        EXPECT_TRUE(f.background.cancelled()) << c.what;
         f.settle();
         EXPECT_TRUE(f.dialogs.calls().isEmpty()) << c.what;
         EXPECT_TRUE(f.shell.started.isEmpty()) << c.what;

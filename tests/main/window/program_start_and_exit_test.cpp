@@ -54,6 +54,7 @@ TEST(ExitPath, NoKeepsEverything)
     EXPECT_EQ(t.ended.exits, 0);
     EXPECT_FALSE(t.w->shutdown().exiting());
     EXPECT_FALSE(t.http.transfersEnded());
+    EXPECT_FALSE(t.w->context().ending.raised());
 }
 
 TEST(ExitPath, YesWritesZeroShowsASayingSpeaksAGoodbyeAndEnds)
@@ -62,9 +63,11 @@ TEST(ExitPath, YesWritesZeroShowsASayingSpeaksAGoodbyeAndEnds)
     t.watching.answerMessage(MsgResult::Yes);
     t.ui().menus.menu_exit->trigger();
 
-    // The run file says "0" before the farewell box appears; no transfer outlives the answer.
+    // The run file says "0" before the farewell box appears; no transfer, and no work of the
+    // window, outlives the answer.
     EXPECT_EQ(t.watching.runFileAtBox, (QStringList{"1", "0"}));
     EXPECT_TRUE(t.http.transfersEnded());
+    EXPECT_TRUE(t.w->context().ending.raised());
     ASSERT_EQ(t.watching.messages().size(), 2);
     const FakeDialogs::Call& farewell = t.watching.calls().at(1);
     EXPECT_EQ(farewell.text, numberedSayings().first());

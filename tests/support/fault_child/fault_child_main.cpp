@@ -1,19 +1,24 @@
 // A child process for the fault tests: it saves a file or downloads a program the way the
-// programs do, under limits the test sets (an unprivileged user, a largest file size), and
-// prints what happened. The test kills it, or reads its answer.
+// programs do, under limits the test sets (an unprivileged user, a largest file size), or
+// fetches an address in the background as the programs do until it is told to end (a
+// termination signal), and prints what happened. The test kills it, or reads its answer.
 //
 //   fault_child [--nobody] [--fsize <bytes>] save|save-unsynced <path> <text>
 //   fault_child download <url> <target> <publisher key>
+//   fault_child fetch <url>
 
+#include "platform/background_work.h"
 #include "platform/curl/curl_http.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/termination_signals.h"
 #include "platform/runtime/text_file.h"
 #include "platform/runtime/vb_error.h"
 #include "platform/signature/program_signature.h"
 #include "shared/program_download.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 #include <csignal>
@@ -25,9 +30,32 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: fault_child [--nobody] [--fsize <bytes>] save|save-unsynced <path> <text> | download <url> <target> <key>\n",
+    std::fputs("usage: fault_child [--nobody] [--fsize <bytes>] save|save-unsynced <path> <text> | download <url> <target> <key>"
+               " | fetch <url>\n",
                stderr);
     return 2;
+}
+
+// The fetch runs as a program's window work runs, and the end comes as it comes to a
+// program: the loop ends, the transfers end, and the work still running is waited for.
+// The fetch's own outcome is printed from the work, since its hand-over never comes.
+int fetchUntilTheEnd(QCoreApplication& app, const QString& url)
+{
+    quitOnTerminationSignals(app);
+    CurlHttp http{ProgramFolder(QDir::currentPath())};
+    ThreadWork background;  // after the fetcher, so that it ends first
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&http] { http.endTransfers(); });
+    QObject receiver;
+    runInBackground<bool>(
+        background, &receiver, WorkCancel(),
+        [&http, url](const FetchCancel& cancel) {
+            const FetchResult r = http.get(url, FetchKind::Text, false, cancel);
+            std::puts(r.ok ? "fetched" : r.error.toUtf8().constData());
+            std::fflush(stdout);
+            return r.ok;
+        },
+        [](bool) {});
+    return app.exec();
 }
 
 }  // namespace
@@ -80,5 +108,7 @@ int main(int argc, char** argv)
         std::puts(result.ok ? "replaced" : result.reason.toUtf8().constData());
         return 0;
     }
+    if (args.size() == 2 && args[0] == QLatin1String("fetch"))
+        return fetchUntilTheEnd(app, args[1]);
     return usage();
 }

@@ -18,6 +18,8 @@ public:
     void writeGbk(const QString& path, const QString& text);
 
     QStringList requests() const { return server_.requests(); }
+    // The connections still open (one held by "_stall/" counts until its client closes it).
+    int openConnections() const { return server_.openConnections(); }
 
 private:
     QTemporaryDir dir_;
