@@ -55,6 +55,8 @@ public:
 
     // The player, or error 91 when its component did not start.
     IPlayer& player() const;
+    // Its component turned out not to be had: from now on as if it had not started.
+    void dropPlayer() { c_.player = nullptr; }
 
     int web_WAVEstate() const { return waveState_; }
     int web_FILEnow() const { return fileNow_; }
