@@ -4,6 +4,7 @@
 #include "classroom/lesson_playback.h"
 #include "platform/browser.h"
 #include "platform/dialogs.h"
+#include "platform/mpv/arriving_player.h"
 #include "platform/player.h"
 #include "platform/runtime/vb_error.h"
 #include "platform/runtime/vb_strings.h"
@@ -52,6 +53,12 @@ FlexGrid* makeListGrid(QWidget* parent, const char* heading1, const char* headin
     return grid;
 }
 
+// Error 429, the component cannot create its object, with the reason.
+vb::VbError noPlayer(const QString& why)
+{
+    return vb::VbError(429, vb::errorDescription(429) + QStringLiteral("：") + why);
+}
+
 // Rows after `count` lose their number and name; column 1 keeps its text.
 void emptyRowsAfter(FlexGrid& grid, int count)
 {
@@ -77,8 +84,7 @@ Frm_wave::Frm_wave(ToolFrame& frame, const ToolAdapters& adapters, QWidget* pare
       hostPath_(servers_.server1)
 {
     if (a_.makePlayer) {
-        QString why;
-        player_ = a_.makePlayer(PlayerPanels::None, &why);
+        player_ = a_.makePlayer(PlayerPanels::None, &noPlayerWhy_);
         if (player_)
             reportPlayerErrors(*player_, dialogs_, this);
     }
@@ -174,7 +180,13 @@ bool Frm_wave::Form_Load()
         playback_->web_cleanpostion();
         busy_ = kIdle;
         if (!player_)
-            vb::raise(429);  // the player component could not create its object
+            throw noPlayer(noPlayerWhy_);
+        // The player's component may still be loading; when it cannot be had after all, that
+        // is said as here, and the lessons go on without a player.
+        whenPlayerArrives(*player_, this, [] {}, [this](const QString& why) {
+            playback_->dropPlayer();
+            reporter_->report(1, noPlayer(why), {});
+        });
     } catch (const vb::VbError& e) {
         reporter_->report(1, e, {});
         loaded = false;

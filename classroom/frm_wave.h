@@ -105,6 +105,7 @@ private:
     std::unique_ptr<ErrorReporter> reporter_;
     LessonServers servers_;
     std::unique_ptr<IPlayer> player_;
+    QString noPlayerWhy_;  // why no player could be made
     std::unique_ptr<IBrowser> browser_;
     std::unique_ptr<LessonPlayback> playback_;
 

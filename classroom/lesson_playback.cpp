@@ -69,6 +69,7 @@ void LessonPlayback::showFirstPage()
 {
     const LessonRecord& lesson = lessons_.at(fileNow_);
     const int n = lesson.timeCount;
+    pointShown_ = 0;
     if (n == 0) {
         window_.showView(ClassroomView::Text);
     } else if (n == 1) {
@@ -80,8 +81,10 @@ void LessonPlayback::showFirstPage()
         barPainted_ = false;
         endStored_ = false;
         segments_.clear();
-        if (!lesson.point(1).page.isEmpty())
+        if (!lesson.point(1).page.isEmpty()) {
             showPage(lesson.point(1).page);
+            pointShown_ = 1;
+        }
     }
 }
 
@@ -140,8 +143,11 @@ void LessonPlayback::Timer1_Timer()
         const qint64 pos = p.position();
         if (len > kTooShortToFollow && pos <= len) {
             c_.slider.setValue(timebar::progressPercent(lesson, pos, len));
+            // Each point's page once, whether the ticks come late or the position moves
+            // in uneven steps.
             if (n > 1) {
-                if (const int k = timebar::pointNear(lesson, pos))
+                const int k = timebar::pointReached(lesson, pos);
+                if (k != 0 && k != pointShown_)
                     showPointPage(lesson, k);
             }
         }
@@ -161,11 +167,13 @@ void LessonPlayback::showPointPage(const LessonRecord& lesson, int k)
     const QString& page = lesson.point(k).page;
     if (page.isEmpty()) {
         window_.showView(ClassroomView::Text);
+        pointShown_ = k;
         return;
     }
     if (!window_.browserShown())
         window_.showView(ClassroomView::Browser);
     c_.browser.navigate(page);
+    pointShown_ = k;
 }
 
 void LessonPlayback::showPageReached(qint64 pos)
@@ -194,8 +202,10 @@ void LessonPlayback::Form_MouseDown(Qt::MouseButton button, int x, int y)
             const int i = timebar::segmentAt(segments_, x);
             player().setPosition(lesson.point(i).time);
             // Past the last point lies the clip's end, which has no page.
-            if (i <= n)
+            if (i <= n) {
                 showPage(lesson.point(i).page);
+                pointShown_ = i;
+            }
             return;
         }
         const qint64 len = player().length();

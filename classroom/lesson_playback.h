@@ -1,8 +1,8 @@
 #pragma once
 // Playing a lesson: its audio in the hidden player, its first page, a 300 ms timer that
 // stores the clip's end, paints the time bar once, moves the progress slider, shows the
-// page of each time point as the audio reaches it and repeats the clip at its end; and
-// seeking by a click on the bar.
+// page of each time point once as the audio reaches it and repeats the clip at its end;
+// and seeking by a click on the bar.
 
 #include "classroom/classroom_views.h"
 #include "classroom/lesson_table.h"
@@ -45,8 +45,7 @@ public:
     void Form_MouseDown(Qt::MouseButton button, int x, int y);
 
     // After a restart or a seek to `pos`: the page of the latest time point at or before
-    // it, for a lesson with more than one point. The ticks alone would miss it: the first
-    // tick after a jump may already be past the window around that point.
+    // it, for a lesson with more than one point, shown at once rather than at the next tick.
     void showPageReached(qint64 pos);
 
     // Paints the bar from xStart to xEnd (twips on the window) in colour index And 3.
@@ -56,6 +55,8 @@ public:
 
     // The player, or error 91 when its component did not start.
     IPlayer& player() const;
+    // Its component turned out not to be had: from now on as if it had not started.
+    void dropPlayer() { c_.player = nullptr; }
 
     int web_WAVEstate() const { return waveState_; }
     int web_FILEnow() const { return fileNow_; }
@@ -77,6 +78,10 @@ private:
     int fileNow_ = 0;
     bool endStored_ = false;
     bool barPainted_ = false;
+    // The time point whose page was shown last, 0 when none of this lesson's was. A tick
+    // shows a page only when the point reached differs, so a page the learner opened from
+    // a link stays until the audio reaches the next point.
+    int pointShown_ = 0;
     // Only the current lesson's segments: a lesson whose bar is not painted has none.
     QVector<timebar::Segment> segments_;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace timebar {
 
@@ -59,15 +58,6 @@ int progressPercent(const LessonRecord& lesson, qint64 pos, qint64 len)
         return static_cast<int>(std::clamp(v, 0.0, 100.0));
     }
     return static_cast<int>(std::floor(static_cast<double>(pos) / len * 100 + 0.5));
-}
-
-int pointNear(const LessonRecord& lesson, qint64 pos)
-{
-    for (int k = 1; k <= lesson.timeCount; ++k) {
-        if (std::llabs(pos - lesson.point(k).time) < kPointWindow)
-            return k;
-    }
-    return 0;
 }
 
 int pointReached(const LessonRecord& lesson, qint64 pos)

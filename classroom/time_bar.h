@@ -15,8 +15,6 @@ inline constexpr int kBandTop = 300;
 inline constexpr int kBandBottom = 450;
 // Clips up to this length get no bar and no repeat.
 inline constexpr qint64 kShortClip = 10000;
-// A time point is reached within this distance of the position.
-inline constexpr qint64 kPointWindow = 180;
 
 struct Segment {
     int start = 0;
@@ -43,9 +41,6 @@ qint64 proportionalSeek(int x, int barLeft, int barWidth, qint64 len);
 
 // The progress slider's value for the position (len > 0, pos <= len).
 int progressPercent(const LessonRecord& lesson, qint64 pos, qint64 len);
-
-// The first time point (1..n) within kPointWindow of the position; 0 when none is.
-int pointNear(const LessonRecord& lesson, qint64 pos);
 
 // The time point (1..n) whose page belongs at the position: the latest at or before it
 // (the later one of equal times); 0 when the position comes before every point.

@@ -1,13 +1,36 @@
 #include "fetch/frm_down.h"
-#include "platform/mpv/mpv_player.h"
+#include "platform/dialogs.h"
 #include "platform/mpv/play_list_fetch.h"
+#include "platform/mpv/player_library.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/vb_error.h"
 #include "platform/webengine/webengine_browser.h"
 #include "platform/webengine/webengine_setup.h"
+#include "shared/error_reporter.h"
 #include "shared/tool_main.h"
 
 #include <QApplication>
 #include <QTimer>
+
+namespace {
+
+// The report's players. Once the library is known to be missing there are none, and playing
+// a row says so (error 429); a player made while it still loaded says so when it fails.
+PlayerFactory reportPlayers(PlayerFactory library, IDialogs& dialogs)
+{
+    return [library = std::move(library), &dialogs](PlayerPanels panels, QString* why) {
+        std::unique_ptr<IPlayer> player = library(panels, why);
+        if (player) {
+            whenPlayerArrives(*player, player.get(), [] {}, [&dialogs](const QString& reason) {
+                const vb::VbError missing(429, vb::errorDescription(429) + QStringLiteral("：") + reason);
+                ErrorReporter(dialogs, {}).report(1, missing, QString());
+            });
+        }
+        return player;
+    };
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -19,9 +42,18 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     ToolAdapters adapters = tool.adapters();
-    adapters.makePlayer = mpvPlayerFactory(playListFetchOver(adapters.http));
+    // The player's library loads behind the window: once the start page is in (loading it
+    // would hold the starting browser up), when a player is first asked for something, and
+    // after 1.5 s at the latest.
+    PlayerLibrary players;
+    QTimer::singleShot(1500, [&players] { players.load(); });
+    adapters.makePlayer = reportPlayers(players.factory(playListFetchOver(adapters.http)), tool.dialogs());
     const QString site = tool.settings().get(Setting::SiteHost);
-    adapters.makeBrowser = [site] { return std::make_unique<WebEngineBrowser>(site); };
+    adapters.makeBrowser = [site, &players] {
+        auto browser = std::make_unique<WebEngineBrowser>(site);
+        QObject::connect(browser.get(), &IBrowser::navigateComplete, browser.get(), [&players] { players.load(); });
+        return browser;
+    };
 
     Frm_down window(tool.frame(), adapters);
     // The start runs in the event loop, so that the end of the session also ends a box it

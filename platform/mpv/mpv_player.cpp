@@ -13,12 +13,16 @@
 
 #include <clocale>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
 
 // reply_userdata of the observed properties.
 enum Observed : uint64_t { kTimePos = 1, kDuration, kPause, kPausedForCache, kSeeking, kEofReached };
+
+// A clip that ends more than this before its length, short of its bytes, was cut off.
+constexpr qint64 kShortEndMargin = 1000;
 
 qint64 secondsToMs(double seconds)
 {
@@ -134,8 +138,16 @@ void MpvPlayer::handleEvent(const mpv_event& event)
         case kSeeking: seeking_ = flag; break;
         case kEofReached:
             eofReached_ = flag;
-            if (flag && clip_ == Clip::Loaded && lengthMs_ > 0)
+            if (!flag || clip_ != Clip::Loaded)
+                break;
+            // A clip whose connection was lost ends where its bytes ran out, silently in
+            // mpv: that is an error, and the position stays where the sound stopped.
+            if (const std::optional<qint64> stoppedAt = cutOffAt()) {
+                positionMs_ = *stoppedAt;
+                raiseError(kPlayerErrorLoadFailed, 0, QStringLiteral("网络连接中断，文件没有全部收到"));
+            } else if (lengthMs_ > 0) {
                 positionMs_ = lengthMs_;
+            }
             break;
         }
         break;
@@ -224,6 +236,25 @@ bool MpvPlayer::lengthIsOpenEnded() const
         return false;
     int seekable = 0;
     return mpv_get_property(mpv_, "seekable", MPV_FORMAT_FLAG, &seekable) < 0 || !seekable;
+}
+
+std::optional<qint64> MpvPlayer::cutOffAt() const
+{
+    if (openEnded_ || lengthMs_ <= 0)
+        return std::nullopt;
+    // Short of its bytes alone is no proof: a file read to its end may leave an index or tags
+    // after the sound unread. Short of its length too, it was cut off.
+    int64_t read = 0;
+    int64_t size = 0;
+    double seconds = 0;
+    if (mpv_get_property(mpv_, "stream-pos", MPV_FORMAT_INT64, &read) < 0 ||
+        mpv_get_property(mpv_, "stream-end", MPV_FORMAT_INT64, &size) < 0 ||
+        mpv_get_property(mpv_, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0)
+        return std::nullopt;
+    const qint64 at = secondsToMs(seconds);
+    if (read < size && at < lengthMs_ - kShortEndMargin)
+        return at;
+    return std::nullopt;
 }
 
 bool MpvPlayer::hasPicture() const

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 struct mpv_handle;
 struct mpv_event;
@@ -57,6 +58,8 @@ private:
     void forgetClip();
     void open(const ResolvedSource& target);
     bool lengthIsOpenEnded() const;
+    // Where a clip whose stream stopped short ended; nothing for one that played to its end.
+    std::optional<qint64> cutOffAt() const;
     bool hasPicture() const;
     void seekTo(qint64 ms);
     void setPause(bool on);

@@ -24,6 +24,9 @@ public:
             worker_.join();
     }
 
+    // Why the library could not be had, once its load has failed; null until then.
+    const QString* failure() const { return done_ && !loaded_.create ? &loaded_.why : nullptr; }
+
     // Runs `then` from the event loop once the load has ended, while `context` lives.
     void whenLoaded(QObject* context, std::function<void(const Loaded&)> then)
     {
@@ -80,7 +83,12 @@ void PlayerLibrary::load() { load_->start(); }
 
 PlayerFactory PlayerLibrary::factory(PlayListFetch fetchPlayList)
 {
-    return [load = load_, fetchPlayList](PlayerPanels panels, QString*) -> std::unique_ptr<IPlayer> {
+    return [load = load_, fetchPlayList](PlayerPanels panels, QString* why) -> std::unique_ptr<IPlayer> {
+        if (const QString* failure = load->failure()) {
+            if (why)
+                *why = *failure;
+            return nullptr;
+        }
         auto player = std::make_unique<ArrivingPlayer>();
         // Queued: a window that plays as it is made loads the library once it is shown.
         QObject::connect(player.get(), &ArrivingPlayer::needed, load.get(), &Load::start, Qt::QueuedConnection);

@@ -19,9 +19,10 @@ public:
     explicit PlayerLibrary(QString folder = {});
     ~PlayerLibrary();
 
-    // Players that take calls at once (never nothing): each arrives on the UI thread once
-    // the library has loaded, or becomes unavailable with the reason when the library or
-    // libmpv cannot be had. A call that a player must hold starts the load.
+    // Players that take calls at once: each arrives on the UI thread once the library has
+    // loaded, or becomes unavailable with the reason when the library or libmpv cannot be
+    // had. A call that a player must hold starts the load. Once the library is known to be
+    // missing, nothing, with the reason in *why.
     PlayerFactory factory(PlayListFetch fetchPlayList);
 
     // Starts the load on a worker thread, unless it has started. Loading holds the dynamic

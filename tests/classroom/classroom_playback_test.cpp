@@ -8,6 +8,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const QString kAudio = QStringLiteral("http://a.test/lesson.mp3");
@@ -151,22 +154,26 @@ TEST(LessonPlayback, TheBarIsPaintedOnceTheClipsLengthIsKnown)
     EXPECT_EQ(r.window->timeBar->spans().size(), painted);
 }
 
-TEST(LessonPlayback, PagesSwitchWithin180MillisecondsOfTheirPoints)
+TEST(LessonPlayback, APageShowsOnceTheAudioReachesItsPointAndStaysUntilTheNext)
 {
     PlaybackRig r(timedLesson());
     r.play(1, 40000);
     r.window->showView(ClassroomView::Lessons);
     r.browsers.at(0)->calls.clear();
 
-    r.tickAt(9800);  // 200 ms before point 2
+    r.tickAt(9990);  // just before point 2: the first page was shown when the lesson opened
     EXPECT_TRUE(r.navigations().isEmpty());
     EXPECT_EQ(r.window->view(), ClassroomView::Lessons);
-    r.tickAt(9850);
+    r.tickAt(10000);
     EXPECT_EQ(r.navigations(), QStringList{"p2.htm"});
     EXPECT_EQ(r.window->view(), ClassroomView::Browser);
-    r.tickAt(20170);
+    // The learner follows a link on the page: later ticks before point 3 leave it.
+    r.tickAt(10300);
+    r.tickAt(19990);
+    EXPECT_EQ(r.navigations(), QStringList{"p2.htm"});
+    r.tickAt(20600);
     EXPECT_EQ(r.navigations(), (QStringList{"p2.htm", "p3.htm"}));
-    EXPECT_EQ(r.window->Slider1->value(), 50);
+    EXPECT_EQ(r.window->Slider1->value(), 52);
 }
 
 TEST(LessonPlayback, AShortClipGetsNoBarAndNoRepeatButFollowsItsPages)
@@ -234,16 +241,76 @@ TEST(LessonPlayback, EveryRepeatStartsOnTheFirstPage)
     EXPECT_EQ(restarts, 2);
 }
 
-TEST(LessonPlayback, PlayingAgainFromTheMenuShowsTheFirstPage)
+// Ticks as a loaded machine delivers them: 300 ms apart and late by 0 to 150 ms, with a
+// position that trails the audio by a changing amount, so that it moves in uneven steps
+// (and now and then not at all) and the restart's seek shows up late.
+TEST(LessonPlayback, EveryPointsPageShowsOncePerPassHoweverTheTicksFall)
+{
+    const struct {
+        const char* name;
+        std::vector<int> late;  // ms after the 300 ms the timer asks for, tick by tick, repeated
+        std::vector<int> lag;   // ms the reported position trails the audio, repeated
+    } cases[] = {
+        {"on time", {0}, {0}},
+        {"late", {150, 0, 90, 150, 30, 120, 60}, {0}},
+        {"uneven steps", {0}, {0, 240, 60, 200, 0, 150}},
+        {"late and uneven", {120, 0, 150, 40}, {200, 0, 100, 250, 30}},
+        {"standing still, then a jump", {0, 150}, {0, 300, 0, 280, 0}},
+        {"late by 150 every time", {150}, {0, 90}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaybackRig r(helloLesson());
+        r.play(1, 12000);
+        qint64 audio = 0;  // where the audio is in the clip
+        int restarts = 0;
+        QStringList misplaced;  // ticks after which the page shown was not the position's
+        for (size_t tick = 0; restarts < 3 && tick < 200; ++tick) {
+            audio = std::min<qint64>(audio + 300 + c.late[tick % c.late.size()], 12000);
+            const qint64 pos = std::max<qint64>(0, audio - c.lag[tick % c.lag.size()]);
+            r.player().calls.clear();
+            r.tickAt(pos);
+            if (r.player().calls.contains(QStringLiteral("seek 1"))) {
+                ++restarts;
+                audio = 1;
+                continue;
+            }
+            // Never early, never left behind.
+            const QString expected = pos < 3000 ? "p1.htm" : pos < 6000 ? "p2.htm" : "p3.htm";
+            if (r.navigations().last() != expected)
+                misplaced << QStringLiteral("%1 at %2 ms").arg(r.navigations().last()).arg(pos);
+        }
+        EXPECT_EQ(restarts, 3);
+        EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(u' ').toStdString();
+        const QStringList pass{"p1.htm", "p2.htm", "p3.htm"};
+        EXPECT_EQ(r.navigations().join(u' ').toStdString(), (pass + pass + pass + QStringList{"p1.htm"}).join(u' ').toStdString());
+    }
+}
+
+TEST(LessonPlayback, PlayingAgainFromTheMenuShowsTheFirstPageOnce)
 {
     PlaybackRig r(helloLesson());
     r.play(1, 12000);
     r.tickAt(6100);
     ASSERT_EQ(r.navigations().last(), QStringLiteral("p3.htm"));
     r.window->menu_play->trigger();
-    EXPECT_EQ(r.navigations().last(), QStringLiteral("p1.htm"));
+    EXPECT_EQ(r.navigations(), (QStringList{"p1.htm", "p3.htm", "p1.htm"}));
+    r.tickAt(0);
     r.tickAt(300);
-    EXPECT_EQ(r.navigations().last(), QStringLiteral("p1.htm"));
+    EXPECT_EQ(r.navigations(), (QStringList{"p1.htm", "p3.htm", "p1.htm"}));
+    r.tickAt(3000);
+    EXPECT_EQ(r.navigations().last(), QStringLiteral("p2.htm"));
+}
+
+TEST(LessonPlayback, TheLessonsOwnAudioFailingWhileItPlaysSaysWhy)
+{
+    PlaybackRig r(helloLesson());
+    r.play(1, 12000);
+    r.tickAt(4000);
+    // Its server is gone: the player's error is said, as for a back-up audio.
+    r.player().failLoading(QStringLiteral("网络连接中断，文件没有全部收到"));
+    EXPECT_EQ(r.dialogs().messages(), QStringList{"无法播放：" + kAudio + "\r\n网络连接中断，文件没有全部收到"});
+    EXPECT_EQ(r.dialogs().calls().last().icon, MsgIcon::Exclamation);
 }
 
 TEST(LessonPlayback, AClickOnTheBarOfALessonWithoutPointsSeeksInProportion)
@@ -277,6 +344,9 @@ TEST(LessonPlayback, AClickInsideASegmentSeeksToItsPointAndShowsItsPage)
     EXPECT_EQ(r.player().calls, QStringList{"seek 10000"});
     EXPECT_EQ(r.navigations(), QStringList{"p2.htm"});
     EXPECT_EQ(r.window->view(), ClassroomView::Browser);
+    r.tickAt(10000);  // the page the click showed is not shown again
+    r.tickAt(10300);
+    EXPECT_EQ(r.navigations(), QStringList{"p2.htm"});
 
     // On a boundary no segment holds the click: the clip's end, with no page to show.
     r.player().calls.clear();

@@ -31,12 +31,13 @@ struct ClassroomRig {
     std::unique_ptr<ToolFrame> frame;
     std::unique_ptr<Frm_wave> window;
 
-    explicit ClassroomRig(const QString& site = kSite)
+    // `makePlayer`: players other than the fakes of `players`.
+    explicit ClassroomRig(const QString& site = kSite, PlayerFactory makePlayer = {})
     {
         fakes.settings.set(Setting::SiteHost, site);
         fakes.settings.set(Setting::ToolHost, QStringLiteral("http://second.test/"));
         ToolAdapters a = fakes.adapters();
-        a.makePlayer = players.function();
+        a.makePlayer = makePlayer ? std::move(makePlayer) : players.function();
         a.makeBrowser = [this] {
             auto b = std::make_unique<FakeBrowser>();
             browsers << b.get();

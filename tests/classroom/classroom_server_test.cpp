@@ -1,7 +1,7 @@
 // The classroom against a lesson server on the loopback, with real fetches on a thread of
 // their own and the real player (null audio): logon, the directory, a lesson that plays
-// and switches its pages as the audio goes on, and logons that end with the window or the
-// program.
+// and switches its pages as the audio goes on, through its repeats; a lesson whose server
+// goes away while it plays; and logons that end with the window or the program.
 #include "classroom/frm_wave.h"
 #include "classroom/lesson_playback.h"
 #include "platform/curl/curl_http.h"
@@ -24,34 +24,75 @@
 
 namespace {
 
-TEST(ClassroomAgainstALessonServer, LogsOnOpensADirectoryAndPlaysALessonPageByPage)
-{
+// The classroom window as its entry builds it, but with a browser that records its pages,
+// on the lesson tree served on the loopback as lesson server 2.
+struct RealClassroom {
     LessonServerFixture server;
     TempProgramFolder tmp;
-    CurlHttp http(tmp.folder());
+    CurlHttp http{tmp.folder()};
     ThreadWork background;
-    ToolFakes fakes(tmp.folder(), &http);
-    fakes.settings.set(Setting::ToolHost, server.host());
-    const ToolAdapters base = fakes.adapters();
-    ToolAdapters adapters{base.http,     base.shell,    base.dialogs, base.clock, base.random,
-                          base.signature, base.settings, background,   base.folder};
-    adapters.makePlayer = [](PlayerPanels panels, QString* why) -> std::unique_ptr<IPlayer> {
-        MpvPlayerOptions options;
-        options.panels = panels;
-        options.audioOutput = QStringLiteral("null");
-        return MpvPlayer::create(options, why);
-    };
+    ToolFakes fakes{tmp.folder(), &http};
     FakeBrowser* browser = nullptr;
-    adapters.makeBrowser = [&browser] {
-        auto b = std::make_unique<FakeBrowser>();
-        browser = b.get();
-        return b;
-    };
-    auto frame = fakes.frame(Frm_wave::toolIdentity());
-    Frm_wave window(*frame, adapters);
-    ASSERT_TRUE(window.Form_Load());
-    ASSERT_TRUE(window.Timer1->isActive());
+    std::unique_ptr<ToolFrame> frame;
+    std::unique_ptr<Frm_wave> window;
 
+    RealClassroom()
+    {
+        fakes.settings.set(Setting::ToolHost, server.host());
+        const ToolAdapters base = fakes.adapters();
+        ToolAdapters adapters{base.http,      base.shell,    base.dialogs, base.clock, base.random,
+                              base.signature, base.settings, background,   base.folder};
+        adapters.makePlayer = [](PlayerPanels panels, QString* why) -> std::unique_ptr<IPlayer> {
+            MpvPlayerOptions options;
+            options.panels = panels;
+            options.audioOutput = QStringLiteral("null");
+            return MpvPlayer::create(options, why);
+        };
+        adapters.makeBrowser = [this] {
+            auto b = std::make_unique<FakeBrowser>();
+            browser = b.get();
+            return b;
+        };
+        frame = fakes.frame(Frm_wave::toolIdentity());
+        window = std::make_unique<Frm_wave>(*frame, adapters);
+        EXPECT_TRUE(window->Form_Load());
+        EXPECT_TRUE(window->Timer1->isActive());
+    }
+
+    QString unit1(const QString& file) const { return server.serverBase() + QStringLiteral("unit1/") + file; }
+    // Logs on to lesson server 2 and opens its first directory.
+    bool openUnit1()
+    {
+        window->menu_login2->trigger();
+        if (!QTest::qWaitFor([this] { return window->web_BUSY() == Frm_wave::kIdle; }, 20000))
+            return false;
+        window->webGrid_dir->setRow(1);
+        window->webGrid_dir->setCol(2);
+        window->webGrid_dir_DblClick();
+        return QTest::qWaitFor([this] { return window->web_BUSY() == Frm_wave::kIdle; }, 20000);
+    }
+    void openLesson(int row)
+    {
+        window->webGrid_file->setRow(row);
+        window->webGrid_file->setCol(2);
+        window->webGrid_file_DblClick();
+    }
+    // The pages the browser was sent to, in order.
+    QStringList pages() const
+    {
+        QStringList out;
+        for (const QString& call : browser->calls) {
+            if (call.startsWith(QStringLiteral("navigate ")))
+                out << call.mid(9);
+        }
+        return out;
+    }
+};
+
+TEST(ClassroomAgainstALessonServer, LogsOnOpensADirectoryAndPlaysALessonPageByPage)
+{
+    RealClassroom c;
+    Frm_wave& window = *c.window;
     window.menu_login2->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(window.web_BUSY(), Frm_wave::kIdle, 20000);
     EXPECT_EQ(window.menu_login2->text(), QStringLiteral("Tovik服务器2(正常状态)"));
@@ -64,20 +105,61 @@ TEST(ClassroomAgainstALessonServer, LogsOnOpensADirectoryAndPlaysALessonPageByPa
     QTRY_COMPARE_WITH_TIMEOUT(window.web_BUSY(), Frm_wave::kIdle, 20000);
     ASSERT_EQ(window.web_FILErec().count(), 2);
     EXPECT_EQ(window.webGrid_file->textMatrix(2, 2), QStringLiteral("Lesson 2 Numbers"));
-    EXPECT_TRUE(fakes.dialogs.calls().isEmpty());
+    EXPECT_TRUE(c.fakes.dialogs.calls().isEmpty());
 
-    window.webGrid_file->setRow(1);
-    window.webGrid_file->setCol(2);
-    window.webGrid_file_DblClick();
-    const QString unit1 = server.serverBase() + QStringLiteral("unit1/");
-    EXPECT_EQ(browser->calls, QStringList{"navigate " + unit1 + "hello1.htm"});
+    c.openLesson(1);
+    EXPECT_EQ(c.pages(), QStringList{c.unit1(QStringLiteral("hello1.htm"))});
     // The timer follows the audio: the bar once the length is known, then the next page.
-    QTRY_VERIFY_WITH_TIMEOUT(browser->calls.contains("navigate " + unit1 + "hello2.htm"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(c.pages().contains(c.unit1(QStringLiteral("hello2.htm"))), 20000);
     EXPECT_TRUE(window.playback().web_BARpainted());
     EXPECT_EQ(window.playback().web_BARseg().size(), 3);
-    EXPECT_GE(window.playback().player().position(), lessontree::kHelloPoints[1] - 200);
-    EXPECT_TRUE(server.requests().contains(QStringLiteral("/tovikhost/unit1/hello.wav")));
-    EXPECT_TRUE(fakes.dialogs.calls().isEmpty());
+    EXPECT_GE(window.playback().player().position(), lessontree::kHelloPoints[1]);
+    EXPECT_TRUE(c.server.requests().contains(QStringLiteral("/tovikhost/unit1/hello.wav")));
+    EXPECT_TRUE(c.fakes.dialogs.calls().isEmpty());
+}
+
+// The window's own timer ticks as the event loop gets to it, late now and then, and mpv's
+// position moves in uneven steps, also after each restart from 1 ms.
+TEST(ClassroomAgainstALessonServer, EachPageOfTheDemoLessonShowsOncePerPassThroughThreeRepeats)
+{
+    RealClassroom c;
+    ASSERT_TRUE(c.openUnit1());
+    const QStringList pass{c.unit1(QStringLiteral("hello1.htm")), c.unit1(QStringLiteral("hello2.htm")),
+                           c.unit1(QStringLiteral("hello3.htm"))};
+    // After every tick (this runs after the window's own handler): the page shown last
+    // never comes before its point.
+    QStringList early;
+    QObject::connect(c.window->Timer1, &QTimer::timeout, c.window.get(), [&] {
+        const QStringList shown = c.pages();
+        const qint64 pos = c.window->playback().player().position();
+        const int k = static_cast<int>(pass.indexOf(shown.isEmpty() ? QString() : shown.last()));
+        if (k >= 0 && pos < lessontree::kHelloPoints[k])
+            early << QStringLiteral("%1 at %2 ms").arg(shown.last()).arg(pos);
+    });
+    c.openLesson(1);
+    const QStringList expected = pass + pass + pass + QStringList{pass[0]};
+    const int clip = lessontree::kHelloSeconds * 1000;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c.pages().size() >= expected.size(); }, 3 * clip + 20000));
+    EXPECT_EQ(c.pages().mid(0, expected.size()).join(u' ').toStdString(), expected.join(u' ').toStdString());
+    EXPECT_TRUE(early.isEmpty()) << early.join(u' ').toStdString();
+    EXPECT_TRUE(c.fakes.dialogs.calls().isEmpty());
+}
+
+TEST(ClassroomAgainstALessonServer, ALessonWhoseServerGoesWhileItPlaysSaysWhy)
+{
+    RealClassroom c;
+    // The lesson's audio comes only half way: the server is gone after that.
+    const QString audio = c.server.host() + QStringLiteral("_cut/tovikhost/unit1/hello.wav");
+    c.server.writeGbk(QStringLiteral("tovikhost/unit1/lessons.txt"),
+                      QStringLiteral("<filename>Cut<waveaddress>%1<end>\r\n<time>0<fileaddress>%2<end>\r\n"
+                                     "<time>3000<fileaddress>%3<end>\r\n")
+                          .arg(audio, c.unit1(QStringLiteral("hello1.htm")), c.unit1(QStringLiteral("hello2.htm"))));
+    ASSERT_TRUE(c.openUnit1());
+    c.openLesson(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c.fakes.dialogs.calls().isEmpty(); }, 20000));
+    EXPECT_EQ(c.fakes.dialogs.messages(), QStringList{"无法播放：" + audio + "\r\n网络连接中断，文件没有全部收到"});
+    EXPECT_EQ(c.fakes.dialogs.calls().last().icon, MsgIcon::Exclamation);
+    EXPECT_NEAR(c.window->playback().player().position(), lessontree::kHelloSeconds * 1000 / 2, 500);
 }
 
 TEST(ClassroomAgainstALessonServer, TheShippedSiteIsServer1AndItIsClosed)

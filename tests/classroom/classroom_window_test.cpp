@@ -1,6 +1,7 @@
 // The classroom window: its start, the logon to a lesson server, the directory and lesson
 // lists, the views and the menus around them.
 #include "classroom/back_up_frame.h"
+#include "platform/mpv/arriving_player.h"
 #include "platform/widgets/position_bar.h"
 #include "platform/widgets/rich_text_box.h"
 #include "platform/widgets/vb_color.h"
@@ -91,6 +92,41 @@ TEST(ClassroomWindow, APlayerThatCannotStartFailsTheSetUpButTheWindowOpens)
     EXPECT_EQ(fakes.dialogs.calls()[0].icon, MsgIcon::Critical);
     EXPECT_TRUE(fakes.dialogs.calls()[0].text.contains(QStringLiteral("429")));
     EXPECT_EQ(w.view(), ClassroomView::Directories);
+}
+
+// The player's component loads behind the window: calls wait for it; when it cannot be had,
+// the window says so as for a player that cannot start, and lessons do not play.
+TEST(ClassroomWindow, APlayerThatArrivesLateTakesTheLessonOrIsSaidToBeMissing)
+{
+    for (const bool arrives : {true, false}) {
+        SCOPED_TRACE(arrives ? "arrives" : "missing");
+        ArrivingPlayer* arriving = nullptr;
+        ClassroomRig r(ClassroomRig::kSite, [&arriving](PlayerPanels, QString*) -> std::unique_ptr<IPlayer> {
+            auto player = std::make_unique<ArrivingPlayer>();
+            arriving = player.get();
+            return player;
+        });
+        EXPECT_TRUE(r.dialogs().calls().isEmpty());
+        r.openList(ClassroomRig::lesson(QStringLiteral("Hello"), QStringLiteral("http://a.test/hello.mp3"),
+                                        ClassroomRig::point(0, QStringLiteral("p1.htm"))));
+        if (arrives) {
+            r.openLesson(1);
+            auto real = std::make_unique<FakePlayer>();
+            FakePlayer* fake = real.get();
+            arriving->arrive(std::move(real));
+            EXPECT_EQ(fake->calls, (QStringList{"setSource http://a.test/hello.mp3", "seek 0", "play"}));
+            EXPECT_TRUE(r.dialogs().calls().isEmpty());
+            continue;
+        }
+        arriving->fail(QStringLiteral("libtovik_player.so: cannot open shared object file"));
+        ASSERT_EQ(r.dialogs().calls().size(), 1);
+        EXPECT_EQ(r.dialogs().calls()[0].icon, MsgIcon::Critical);
+        EXPECT_TRUE(r.dialogs().calls()[0].text.contains(QStringLiteral("429")));
+        EXPECT_TRUE(r.dialogs().calls()[0].text.contains(QStringLiteral("libtovik_player.so")));
+        r.openLesson(1);
+        EXPECT_EQ(r.dialogs().messages().last(), QStringLiteral("播放失败!"));
+        EXPECT_EQ(r.playback().web_WAVEstate(), 0);
+    }
 }
 
 TEST(ClassroomWindow, LogonAnswersByTheServersStatus)

@@ -91,19 +91,7 @@ TEST(TimeBar, ProgressInPercent)
     EXPECT_EQ(timebar::progressPercent(plain, 200, 40000), 1);
 }
 
-TEST(TimeBar, APointIsReachedWithin180Milliseconds)
-{
-    const LessonRecord l = lessonWith({0, 10000, 20000}, 40000);
-    EXPECT_EQ(timebar::pointNear(l, 9850), 2);
-    EXPECT_EQ(timebar::pointNear(l, 10179), 2);
-    EXPECT_EQ(timebar::pointNear(l, 9820), 0);
-    EXPECT_EQ(timebar::pointNear(l, 9800), 0);
-    EXPECT_EQ(timebar::pointNear(l, 10180), 0);
-    EXPECT_EQ(timebar::pointNear(l, 100), 1);
-    EXPECT_EQ(timebar::pointNear(lessonWith({0, 100}, 1000), 50), 1);  // the first of two near ones
-}
-
-TEST(TimeBar, AfterAJumpThePageIsThatOfTheLatestPointAtOrBeforeThePosition)
+TEST(TimeBar, ThePageIsThatOfTheLatestPointAtOrBeforeThePosition)
 {
     const struct {
         std::initializer_list<qint32> times;

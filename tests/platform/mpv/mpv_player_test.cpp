@@ -221,6 +221,31 @@ TEST_F(MpvWebPlayerTest, LiveStreamsHaveNoLengthAndServedFilesTheirOwn)
     EXPECT_NEAR(player->length(), 12000, 50);
 }
 
+TEST_F(MpvWebPlayerTest, AClipWhoseConnectionIsCutRaisesTheErrorEventWhereItStops)
+{
+    write(QStringLiteral("clip.wav"), toneWav(4));
+    QSignalSpy errors(player.get(), &IPlayer::errorOccurred);
+
+    // Played whole, a served clip ends without an error, at its length.
+    ASSERT_TRUE(playUntilLoaded(server.url(QStringLiteral("clip.wav"))));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return player->playState() == kPlayStopped; }, 10000));
+    EXPECT_EQ(player->position(), player->length());
+    QTest::qWait(200);
+    EXPECT_TRUE(errors.isEmpty());
+
+    // The server goes after half of it: mpv plays what came and stops there.
+    const QString cut = server.url(QStringLiteral("_cut/clip.wav"));
+    ASSERT_TRUE(playUntilLoaded(cut));
+    EXPECT_NEAR(player->length(), 4000, 50);
+    ASSERT_TRUE(errors.wait(10000));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].at(1).toInt(), kPlayerErrorLoadFailed);
+    EXPECT_EQ(errors[0].at(3).toString(), cut);
+    EXPECT_EQ(errors[0].at(5).toString(), QStringLiteral("网络连接中断，文件没有全部收到"));
+    EXPECT_EQ(player->playState(), kPlayStopped);
+    EXPECT_NEAR(player->position(), 2000, 300);
+}
+
 TEST_F(MpvWebPlayerTest, WebListsAreReadOnceAndOffTheWindowThread)
 {
     // A list that names itself 160 times: read again for every copy at every depth, it

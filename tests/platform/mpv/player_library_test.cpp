@@ -55,6 +55,11 @@ TEST(PlayerLibrary, AMissingLibraryMakesItsPlayersUnavailableWithTheReason)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !why.isEmpty(); }, 10000));
     EXPECT_FALSE(arrived);
     EXPECT_TRUE(why.contains(QLatin1String("libtovik_player.so"))) << why.toStdString();
+
+    // Known to be missing now: no player at all, with the same reason.
+    QString whyNone;
+    EXPECT_EQ(library.factory({})(PlayerPanels::None, &whyNone), nullptr);
+    EXPECT_EQ(whyNone, why);
 }
 
 }  // namespace

@@ -402,10 +402,11 @@ void LoopbackServer::respond(int fd, const QString& target)
         }
         return;
     }
-    const bool stall = starts("/_stall/");
+    const Sending how = starts("/_stall/") ? Sending::Stall : starts("/_cut/") ? Sending::Cut : Sending::Whole;
+    const qsizetype prefix = how == Sending::Stall ? 7 : how == Sending::Cut ? 5 : 0;
     const QString path = QString::fromUtf8(
-        QByteArray::fromPercentEncoding(target.mid(stall ? 7 : 0).section(u'?', 0, 0).toLatin1()));
-    sendFile(fd, path, stall);
+        QByteArray::fromPercentEncoding(target.mid(prefix).section(u'?', 0, 0).toLatin1()));
+    sendFile(fd, path, how);
 }
 
 void LoopbackServer::sendLiveWav(int fd)
@@ -436,7 +437,7 @@ void LoopbackServer::sendTone(int fd, qint64 seconds)
     sendAll(fd, head(200, "OK", {"Content-Type: audio/wav", "Content-Length: " + QByteArray::number(wav.size())}) + wav);
 }
 
-void LoopbackServer::sendFile(int fd, const QString& path, bool stall)
+void LoopbackServer::sendFile(int fd, const QString& path, Sending how)
 {
     const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
     QFileInfo info(root_ + u'/' + parts.join(u'/'));
@@ -455,13 +456,14 @@ void LoopbackServer::sendFile(int fd, const QString& path, bool stall)
         std::lock_guard<std::mutex> lock(mutex_);
         type = contentTypes_.value(relative, defaultContentType(relative));
     }
-    if (stall) {
+    if (how == Sending::Stall) {
         if (sendAll(fd, head(200, "OK", {"Content-Type: " + type.toLatin1()}) + bytes))
             holdOpen(fd);
         return;
     }
+    const QByteArray sent = how == Sending::Cut ? bytes.left(bytes.size() / 2) : bytes;
     sendAll(fd, head(200, "OK", {"Content-Type: " + type.toLatin1(), "Content-Length: " + QByteArray::number(bytes.size())}) +
-                    bytes);
+                    sent);
 }
 
 void LoopbackServer::holdOpen(int fd)

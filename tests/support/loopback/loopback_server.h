@@ -14,6 +14,8 @@
 //   /_live.wav            an endless WAV tone (8 kHz, mono, 16-bit) without a Content-Length,
 //                         sent a little ahead and then at twice the speed it plays, for as
 //                         long as the client reads and the server runs
+//   /_cut/<path>          the file below the folder with its Content-Length, but only its
+//                         first half sent before the connection closes (a server gone)
 //   /_stall/<path>        the file below the folder without a Content-Length, and then
 //                         nothing more: the connection stays open until the client
 //                         closes it or the server stops, so the load never ends
@@ -83,7 +85,10 @@ private:
     void serve(int fd);
     bool readRequest(int fd, QByteArray& head);
     void respond(int fd, const QString& target);
-    void sendFile(int fd, const QString& path, bool stall);
+    // How much of a file goes out: all of it, its first half (/_cut), or all of it without a
+    // length and then nothing more (/_stall).
+    enum class Sending { Whole, Cut, Stall };
+    void sendFile(int fd, const QString& path, Sending how);
     void sendLiveWav(int fd);
     void holdOpen(int fd);
     void sendTone(int fd, qint64 seconds);
