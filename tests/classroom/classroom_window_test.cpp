@@ -170,8 +170,9 @@ TEST(ClassroomWindow, LogonAnswersByTheServersStatus)
         EXPECT_EQ(r.window->menu_login2->text(), QString::fromUtf8(c.caption));
         EXPECT_EQ(r.window->menu_login1->text(), QStringLiteral("Tovik服务器1(未登录)"));
         EXPECT_EQ(r.dialogs().messages(), c.boxes);
-        if (!c.boxes.isEmpty())
+        if (!c.boxes.isEmpty()) {
             EXPECT_EQ(r.dialogs().calls()[0].icon, c.closedPage ? MsgIcon::None : MsgIcon::Critical);
+        }
         EXPECT_EQ(r.window->view(), c.view);
         EXPECT_EQ(r.browser().calls, c.closedPage ? QStringList{"navigate http://site.test/webclose.htm"} : QStringList{});
         EXPECT_EQ(r.window->web_DIRrec().size(), c.directories);
