@@ -5,6 +5,7 @@
 
 class QCoreApplication;
 
-// Installs Qt's Chinese translations into the application. False when they are not
-// installed (Debian's qt6-translations-l10n): the toolkit's texts then stay English.
+// Installs Qt's Chinese translations into the application and makes Chinese (China) the
+// default locale. False when the translations are not installed (Debian's
+// qt6-translations-l10n): the toolkit's texts then stay English.
 bool loadChineseToolkitTexts(QCoreApplication& app);

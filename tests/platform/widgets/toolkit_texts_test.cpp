@@ -14,6 +14,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QTextEdit>
 #include <algorithm>
@@ -128,6 +129,18 @@ TEST_F(ToolkitTexts, FileDialogsAreTheToolkitsOwnInChinese)
             EXPECT_FALSE(words(label->text()).isEmpty()) << l.label;
         }
     }
+}
+
+// The file dialog's type and date columns: file types are named, and dates written, in the
+// default locale's language.
+TEST_F(ToolkitTexts, FileTypesAndDatesAreChinese)
+{
+    const QString folder = QMimeDatabase().mimeTypeForName(QStringLiteral("inode/directory")).comment();
+    EXPECT_NE(folder, QStringLiteral("Folder"));
+    EXPECT_EQ(folder, QStringLiteral("文件夹"));
+    const QString date = QLocale().toString(QDate(2026, 12, 17), QLocale::ShortFormat);
+    EXPECT_FALSE(date.contains(QStringLiteral("Dec"))) << date.toStdString();
+    EXPECT_TRUE(date.contains(QStringLiteral("2026"))) << date.toStdString();
 }
 
 TEST_F(ToolkitTexts, TextFieldContextMenusAreChinese)
