@@ -2,6 +2,7 @@
 #include "fetch/keyword_history.h"
 #include "platform/runtime/gbk_codec.h"
 #include "platform/runtime/vb_error.h"
+#include "tests/support/file_forms.h"
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/text_samples.h"
 #include "tests/support/vb_error_of.h"
@@ -59,17 +60,7 @@ TEST(KeywordHistory, WritesBackInTheEncodingOfTheFile)
 {
     const QString list = QStringLiteral("\"英语\"\n\"听力\"\n");
     const QString saved = QStringLiteral("\"英语\"\r\n\"听力\"\r\n\"四级\"\r\n");
-    const QByteArray mark("\xEF\xBB\xBF");
-    const struct {
-        const char* what;
-        QByteArray file;
-        QByteArray saved;
-    } cases[] = {
-        {"UTF-8 behind a byte order mark", mark + list.toUtf8(), mark + saved.toUtf8()},
-        {"UTF-8 without a mark", list.toUtf8(), saved.toUtf8()},
-        {"GBK", gbk::encode(list), gbk::encode(saved)},
-    };
-    for (const auto& c : cases) {
+    for (const FileForm& c : fileForms(list, saved)) {
         TempProgramFolder tmp;
         KeywordHistory h(tmp.writeBytes(kFile, c.file));
         h.load();

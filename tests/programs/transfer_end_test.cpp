@@ -26,6 +26,19 @@ struct StalledToolServer {
     LoopbackServer server{site.root()};
 };
 
+// The end of the session, as a signal brings it: the program is gone within a second,
+// having ended normally.
+void expectEndsAtOnce(QProcess& p)
+{
+    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    QElapsedTimer ending;
+    ending.start();
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_LT(ending.elapsed(), 1000);
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+}
+
 // A copy of the built program folder whose tool host is the stalled server.
 struct ProgramCopy {
     explicit ProgramCopy(const QString& toolHost)
@@ -57,13 +70,7 @@ TEST(TransferEnd, TovikEndsAtOnceDuringAStalledFetchAndStartsAgainAtOnce)
         auto p = program.start();
         ASSERT_TRUE(
             waitFor(*p, [&] { return stalled.server.openConnections() == 1 && catchesSignal(p->processId()); }));
-        ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
-        QElapsedTimer ending;
-        ending.start();
-        ASSERT_TRUE(p->waitForFinished(20000));
-        EXPECT_LT(ending.elapsed(), 1000);
-        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p->exitCode(), 0);
+        expectEndsAtOnce(*p);
         // The server sees the close within its poll step.
         QElapsedTimer closing;
         closing.start();
@@ -88,13 +95,7 @@ TEST(TransferEnd, TovikEndsAtOnceDuringAHeldUpNameLookup)
                                                     QStringLiteral(":verify_asan_link_order=0"));
     auto p = program.start(held);
     ASSERT_TRUE(waitFor(*p, [&] { return QFile::exists(mark) && catchesSignal(p->processId()); }));
-    ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
-    QElapsedTimer ending;
-    ending.start();
-    ASSERT_TRUE(p->waitForFinished(20000));
-    EXPECT_LT(ending.elapsed(), 1000);
-    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p->exitCode(), 0);
+    expectEndsAtOnce(*p);
 }
 
 // The start does not wait for the list: the window's first paint (marked for the start

@@ -3,6 +3,7 @@
 #include "platform/runtime/gbk_codec.h"
 #include "platform/runtime/text_file.h"
 #include "tests/main/aux/aux_windows_rig.h"
+#include "tests/support/file_forms.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,17 +170,7 @@ TEST(LauncherWindow, SavingKeepsTheEncodingOfTheListFile)
 {
     const QString list = QStringLiteral("\"甲队\"\n\"/opt/甲/run\"\n\"乙队\"\n\"/opt/乙\"\n");
     const QString saved = QStringLiteral("\"乙队\"\r\n\"/opt/乙\"\r\n");
-    const QByteArray mark("\xEF\xBB\xBF");
-    const struct {
-        const char* what;
-        QByteArray file;
-        QByteArray saved;
-    } cases[] = {
-        {"UTF-8 behind a byte order mark", mark + list.toUtf8(), mark + saved.toUtf8()},
-        {"UTF-8 without a mark", list.toUtf8(), saved.toUtf8()},
-        {"GBK", gbk::encode(list), gbk::encode(saved)},
-    };
-    for (const auto& c : cases) {
+    for (const FileForm& c : fileForms(list, saved)) {
         LauncherRig r;
         r.tmp.writeBytes(kAllies, c.file);
         Frm_friend& w = r.openLauncher();

@@ -5,6 +5,7 @@
 
 #include "platform/runtime/gbk_codec.h"
 #include "platform/widgets/rich_text_box.h"
+#include "tests/support/file_forms.h"
 
 #include <QAction>
 #include <QApplication>
@@ -159,17 +160,7 @@ TEST(NetListFiles, AnExportOverAListKeepsItsEncoding)
     const QString list = QStringLiteral("\"http://h/1.mp3[第一首]\"\n\"http://h/2.mp3[第二首]\"\n"
                                         "\"http://h/3.mp3[第三首]\"\n");
     const QString saved = QStringLiteral("\"http://h/1.mp3[第一首]\"\r\n\"http://h/3.mp3[第三首]\"\r\n");
-    const QByteArray mark("\xEF\xBB\xBF");
-    const struct {
-        const char* what;
-        QByteArray file;
-        QByteArray saved;
-    } cases[] = {
-        {"UTF-8 behind a byte order mark", mark + list.toUtf8(), mark + saved.toUtf8()},
-        {"UTF-8 without a mark", list.toUtf8(), saved.toUtf8()},
-        {"GBK", gbk::encode(list), gbk::encode(saved)},
-    };
-    for (const auto& c : cases) {
+    for (const FileForm& c : fileForms(list, saved)) {
         ListWindow t;
         const QString path = t.tmp.writeBytes(QStringLiteral("网站/下载文件列表/歌.txt"), c.file);
         t.dialogs.answerFile(path);

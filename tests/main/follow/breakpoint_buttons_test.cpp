@@ -4,6 +4,7 @@
 #include "platform/runtime/gbk_codec.h"
 #include "platform/runtime/text_file.h"
 #include "tests/main/follow/follow_window.h"
+#include "tests/support/file_forms.h"
 
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -142,17 +143,7 @@ TEST(BreakpointButtons, TheHeaderKeepsTheEncodingOfTheFileItGoesInto)
 {
     const QString content = QStringLiteral("第一课\n你好，世界。\n");
     const QString header = QStringLiteral("<同步点===6>\r\n<同步点===15200>\r\n");
-    const QByteArray mark("\xEF\xBB\xBF");
-    const struct {
-        const char* what;
-        QByteArray file;
-        QByteArray saved;
-    } cases[] = {
-        {"UTF-8 behind a byte order mark", mark + content.toUtf8(), mark + (header + content).toUtf8()},
-        {"UTF-8 without a mark", content.toUtf8(), (header + content).toUtf8()},
-        {"GBK", gbk::encode(content), gbk::encode(header + content)},
-    };
-    for (const auto& c : cases) {
+    for (const FileForm& c : fileForms(content, header + content)) {
         Playing t;
         t.at(15200);
         t.ui().Cmd_setpara->click();

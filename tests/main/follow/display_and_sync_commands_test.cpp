@@ -6,6 +6,7 @@
 #include "platform/widgets/twips.h"
 #include "platform/runtime/text_file.h"
 #include "tests/main/follow/follow_window.h"
+#include "tests/support/file_forms.h"
 #include "tests/support/text_samples.h"
 
 #include <QApplication>
@@ -266,17 +267,7 @@ TEST(SyncCommands, ASavedSyncTextKeepsTheEncodingOfTheFileItReplaces)
     const QString lesson = QStringLiteral("<同步点===0>第一段：欢迎学习。\n<同步点===5000>第二段：再见。\n");
     const QString saved =
         QStringLiteral("<同步点===0>第一段：欢迎学习。\r\n<同步点===2500><同步点===5000>第二段：再见。\r\n");
-    const QByteArray mark("\xEF\xBB\xBF");
-    const struct {
-        const char* what;
-        QByteArray file;
-        QByteArray saved;
-    } cases[] = {
-        {"UTF-8 behind a byte order mark", mark + lesson.toUtf8(), mark + saved.toUtf8()},
-        {"UTF-8 without a mark", lesson.toUtf8(), saved.toUtf8()},
-        {"GBK", gbk::encode(lesson), gbk::encode(saved)},
-    };
-    for (const auto& c : cases) {
+    for (const FileForm& c : fileForms(lesson, saved)) {
         FollowWindow t;
         const QString mp3 = t.audio(QStringLiteral("录音/a.mp3"));
         const QString txt = t.tmp.writeBytes(QStringLiteral("录音/a.txt"), c.file);
