@@ -1,11 +1,12 @@
 // What a learner waits for when a program starts, beside a bare program started the same way:
 // each start is a new process, timed from its start to the marks it writes once its window
-// has painted (and, for Tovik, its home page has loaded). Pairs run interleaved, the order
-// swapped every pair; the figures are medians and minimums with their ratios, and the
-// machine's load before and after. Tovik's memory is the PSS of its process tree 5 s after
-// its start.
+// has painted (and, for Tovik, its home page has loaded). Each round starts the program and its
+// bare references once, interleaved, the order rotated every round; the figures are medians
+// and minimums with their ratios, and the machine's load before and after. Tovik is set beside
+// the bare browser window drawing in software as Tovik does, then beside it on Qt's default
+// path. Tovik's memory is the PSS of its process tree 5 s after its start.
 //
-//   xvfb-run -a build/bench/start_bench [pairs] [tovik|players]
+//   xvfb-run -a build/bench/start_bench [rounds] [tovik|players]
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -140,41 +141,60 @@ double minimum(const std::vector<double>& values)
     return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
 }
 
-void comparePair(const char* title, const Program& program, const Program& bare, int pairs, bool memory)
+// A bare program the measured one is set beside.
+struct Reference {
+    const char* name;
+    Program program;
+};
+
+// Each round starts the program and every reference once, the order rotated every round.
+void compare(const char* title, const Program& program, const std::vector<Reference>& references, int rounds,
+             bool memory)
 {
     std::printf("%s (load %s)\n", title, qPrintable(loadAverage()));
-    std::vector<double> times, bareTimes, pss, barePss;
+    const size_t count = references.size() + 1;  // the program is the first
+    std::vector<std::vector<double>> times(count), pss(count);
     int failed = 0;
-    for (int i = 0; i < pairs; ++i) {
-        Start a, b;
-        if (i % 2 == 0) {
-            a = startOnce(program, memory);
-            b = startOnce(bare, memory);
-        } else {
-            b = startOnce(bare, memory);
-            a = startOnce(program, memory);
+    for (int i = 0; i < rounds; ++i) {
+        std::vector<Start> starts(count);
+        for (size_t k = 0; k < count; ++k) {
+            const size_t which = (i + k) % count;
+            starts[which] = startOnce(which == 0 ? program : references[which - 1].program, memory);
         }
-        if (a.ms < 0 || b.ms < 0) {
+        if (std::any_of(starts.begin(), starts.end(), [](const Start& s) { return s.ms < 0; })) {
             ++failed;
             continue;
         }
-        times.push_back(a.ms);
-        bareTimes.push_back(b.ms);
-        pss.push_back(a.pssMb);
-        barePss.push_back(b.pssMb);
-        std::printf("  pair %2d: %7.1f ms  bare %7.1f ms  %.2fx", i + 1, a.ms, b.ms, a.ms / b.ms);
-        if (memory)
-            std::printf("   PSS %6.1f MB  bare %6.1f MB", a.pssMb, b.pssMb);
+        for (size_t which = 0; which < count; ++which) {
+            times[which].push_back(starts[which].ms);
+            pss[which].push_back(starts[which].pssMb);
+        }
+        std::printf("  round %2d: %7.1f ms", i + 1, starts[0].ms);
+        for (size_t r = 0; r < references.size(); ++r)
+            std::printf("  %s %7.1f ms %.2fx", references[r].name, starts[r + 1].ms, starts[0].ms / starts[r + 1].ms);
+        if (memory) {
+            std::printf("   PSS %6.1f MB", starts[0].pssMb);
+            for (size_t r = 0; r < references.size(); ++r)
+                std::printf("  %s %6.1f MB", references[r].name, starts[r + 1].pssMb);
+        }
         std::printf("\n");
         std::fflush(stdout);
     }
-    const double m = median(times), bm = median(bareTimes);
-    std::printf("  median %.1f ms, bare %.1f ms: %.2fx; minimum %.1f ms, bare %.1f ms: %.2fx; %zu pairs, %d failed\n", m, bm,
-                bm > 0 ? m / bm : 0, minimum(times), minimum(bareTimes),
-                minimum(bareTimes) > 0 ? minimum(times) / minimum(bareTimes) : 0, times.size(), failed);
-    if (memory)
-        std::printf("  PSS of the process tree 5 s after the start: median %.1f MB, bare %.1f MB: %.2fx\n", median(pss),
-                    median(barePss), median(barePss) > 0 ? median(pss) / median(barePss) : 0);
+    const double m = median(times[0]), least = minimum(times[0]);
+    std::printf("  median %.1f ms, minimum %.1f ms; %zu rounds, %d failed\n", m, least, times[0].size(), failed);
+    for (size_t r = 0; r < references.size(); ++r) {
+        const double bm = median(times[r + 1]), bareLeast = minimum(times[r + 1]);
+        std::printf("  beside %s: median %.1f ms: %.2fx; minimum %.1f ms: %.2fx\n", references[r].name, bm,
+                    bm > 0 ? m / bm : 0, bareLeast, bareLeast > 0 ? least / bareLeast : 0);
+    }
+    if (memory) {
+        std::printf("  PSS of the process tree 5 s after the start: median %.1f MB", median(pss[0]));
+        for (size_t r = 0; r < references.size(); ++r) {
+            const double bare = median(pss[r + 1]);
+            std::printf("; %s %.1f MB: %.2fx", references[r].name, bare, bare > 0 ? median(pss[0]) / bare : 0);
+        }
+        std::printf("\n");
+    }
     std::printf("  load after: %s\n\n", qPrintable(loadAverage()));
     std::fflush(stdout);
 }
@@ -184,7 +204,7 @@ void comparePair(const char* title, const Program& program, const Program& bare,
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int pairs = argc > 1 ? std::max(1, QString::fromLatin1(argv[1]).toInt()) : 15;
+    const int rounds = argc > 1 ? std::max(1, QString::fromLatin1(argv[1]).toInt()) : 15;
     const QString which = argc > 2 ? QString::fromLatin1(argv[2]) : QString();
     // This program lies in build/bench; the program folder is build/Tovik.
     const QDir bench(QCoreApplication::applicationDirPath());
@@ -196,17 +216,22 @@ int main(int argc, char** argv)
     }
     const QStringList both{QStringLiteral("window"), QStringLiteral("page")};
     const QStringList window{QStringLiteral("window")};
-    const Program bareWeb{bench.filePath(QStringLiteral("bare_web_window")), {page}, both};
+    // Tovik draws its pages in software: the like-for-like reference does too, and the bare
+    // window on Qt's default path (OpenGL) shows what that choice costs or saves at the start.
+    const Program bareWebSoftware{bench.filePath(QStringLiteral("bare_web_window")), {QStringLiteral("--software"), page},
+                                  both};
+    const Program bareWebDefault{bench.filePath(QStringLiteral("bare_web_window")), {page}, both};
     const Program bareWidget{bench.filePath(QStringLiteral("bare_widget_window")), {}, window};
 
     if (which.isEmpty() || which == QLatin1String("tovik"))
-        comparePair("Tovik to its home page painted, beside a bare browser window with the same page",
-                    {programs.filePath(QStringLiteral("Tovik")), {}, both}, bareWeb, pairs, true);
+        compare("Tovik to its home page painted, beside a bare browser window with the same page",
+                {programs.filePath(QStringLiteral("Tovik")), {}, both},
+                {{"bare in software", bareWebSoftware}, {"bare by default", bareWebDefault}}, rounds, true);
     if (which.isEmpty() || which == QLatin1String("players")) {
-        comparePair("Telvora to its window painted, beside a bare widget window",
-                    {programs.filePath(QStringLiteral("Telvora")), {}, window}, bareWidget, pairs, false);
-        comparePair("Vistora to its window painted, beside a bare widget window",
-                    {programs.filePath(QStringLiteral("Vistora")), {}, window}, bareWidget, pairs, false);
+        compare("Telvora to its window painted, beside a bare widget window",
+                {programs.filePath(QStringLiteral("Telvora")), {}, window}, {{"bare", bareWidget}}, rounds, false);
+        compare("Vistora to its window painted, beside a bare widget window",
+                {programs.filePath(QStringLiteral("Vistora")), {}, window}, {{"bare", bareWidget}}, rounds, false);
     }
     return 0;
 }

@@ -42,16 +42,22 @@ TEST(ProgramFolder, EveryFileTheReadmeNamesIsThere)
     EXPECT_GT(named, 10);
 }
 
-TEST(ProgramFolder, NoFileHoldsThePathOfTheBuildFolder)
+// The data and texts only: a sanitized build's programs and player library record the paths
+// of their sources, which says nothing of what the learner's folder holds.
+TEST(ProgramFolder, NoDataFileHoldsThePathOfTheBuildFolder)
 {
     const QByteArray build = QDir(programDir() + QStringLiteral("/..")).absolutePath().toUtf8();
-    const QStringList files = filesBelow(programDir());
-    ASSERT_FALSE(files.isEmpty());
-    for (const QString& path : files) {
+    int data = 0;
+    for (const QString& path : filesBelow(programDir())) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        EXPECT_FALSE(file.readAll().contains(build)) << path.toStdString();
+        const QByteArray content = file.readAll();
+        if (content.startsWith("\x7f" "ELF"))
+            continue;
+        ++data;
+        EXPECT_FALSE(content.contains(build)) << path.toStdString();
     }
+    EXPECT_GT(data, 10);
 }
 
 TEST(ShippedContent, NoFavouritesListThatAReinstallWouldOverwrite)
