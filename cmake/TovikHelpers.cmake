@@ -36,6 +36,20 @@ function(tovik_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=${platform};TOVIK_PROGRAM_DIR=${TOVIK_PROGRAM_DIR};TOVIK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
+# tovik_asan_options(<test> <option> ...): sanitizer options a test needs beside the usual
+# ones; the options that several of the helpers below give one test are joined.
+function(tovik_asan_options test)
+  get_property(options TEST ${test} PROPERTY TOVIK_ASAN_OPTIONS)
+  list(APPEND options ${ARGN})
+  list(REMOVE_DUPLICATES options)
+  set_property(TEST ${test} PROPERTY TOVIK_ASAN_OPTIONS "${options}")
+  list(JOIN options ":" joined)
+  get_property(environment TEST ${test} PROPERTY ENVIRONMENT)
+  list(FILTER environment EXCLUDE REGEX "^ASAN_OPTIONS=")
+  list(APPEND environment "ASAN_OPTIONS=${joined}:detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0")
+  set_property(TEST ${test} PROPERTY ENVIRONMENT "${environment}")
+endfunction()
+
 # tovik_uses_webengine(<test> ...): tests whose programs run Qt WebEngine. Under the
 # sanitizers, the engine frees a page's objects with a size other than the one they were
 # made with (inside its own code, which cannot be suppressed by location): that one check
@@ -43,22 +57,22 @@ endfunction()
 function(tovik_uses_webengine)
   if(TOVIK_SANITIZE)
     foreach(test ${ARGN})
-      set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
-        "ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0")
+      tovik_asan_options(${test} new_delete_type_mismatch=0)
     endforeach()
   endif()
 endfunction()
 
-# tovik_uses_gl(<test> ...): tests that show video on an X display through OpenGL. The GL
-# driver is loaded and unloaded at run time, so what it keeps reads as leaks of an unknown
-# module under the sanitizers: it is loaded from the start instead, and stays.
+# tovik_uses_gl(<test> ...): tests whose windows draw through OpenGL on an X display (video,
+# or the browser's window system). The GL driver is loaded and unloaded at run time, so what
+# it keeps reads as leaks of an unknown module under the sanitizers: it is loaded from the
+# start instead, and stays.
 function(tovik_uses_gl)
   if(TOVIK_SANITIZE)
     find_file(TOVIK_GL_DRIVER swrast_dri.so PATHS /usr/lib/x86_64-linux-gnu/dri /usr/lib/dri NO_DEFAULT_PATH)
     if(TOVIK_GL_DRIVER)
       foreach(test ${ARGN})
-        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "LD_PRELOAD=${TOVIK_GL_DRIVER}"
-          "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0")
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "LD_PRELOAD=${TOVIK_GL_DRIVER}")
+        tovik_asan_options(${test} verify_asan_link_order=0)
       endforeach()
     endif()
   endif()

@@ -23,8 +23,9 @@ TEST(SampleNetList, AddressesOfTheDemoServerServingTheProgramFolder)
         ASSERT_TRUE(address.startsWith(server)) << entry.toStdString();
         const QString served = address.mid(server.size());
         // The server's own tones, or files of the program folder it serves.
-        if (!served.startsWith(QStringLiteral("_tone/")))
+        if (!served.startsWith(QStringLiteral("_tone/"))) {
             EXPECT_TRUE(QFileInfo(source(QStringLiteral("data/content/") + served)).isFile()) << served.toStdString();
+        }
     }
 }
 

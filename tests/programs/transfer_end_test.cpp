@@ -50,8 +50,15 @@ struct ProgramCopy {
         EXPECT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
         settings.write("[hosts]\ntool=" + toolHost.toUtf8() + "\n");
     }
-    std::unique_ptr<QProcess> start(const QProcessEnvironment& more = {}) const
+    std::unique_ptr<QProcess> start(QProcessEnvironment more = {}) const
     {
+        // The end is timed. A sanitized program's leak check at its end takes a second or
+        // more of its own; the other tests that start the programs make that check.
+        const QString sanitizer = more.contains(QStringLiteral("ASAN_OPTIONS"))
+                                      ? more.value(QStringLiteral("ASAN_OPTIONS"))
+                                      : qEnvironmentVariable("ASAN_OPTIONS");
+        if (!sanitizer.isEmpty())
+            more.insert(QStringLiteral("ASAN_OPTIONS"), sanitizer + QStringLiteral(":detect_leaks=0"));
         auto p = startHeadless(dir.path() + QStringLiteral("/Tovik/Tovik"), runtime, more);
         EXPECT_TRUE(p->waitForStarted(10000));
         return p;
