@@ -235,7 +235,12 @@ void Frm_wave::showView(ClassroomView view)
 
 bool Frm_wave::browserShown() const { return browser_->visible(); }
 
-void Frm_wave::menu_hide_Click() { hide(); }
+void Frm_wave::menu_hide_Click()
+{
+    hide();
+    // A logon or directory opening under way has ended with the window.
+    busy_ = kIdle;
+}
 
 void Frm_wave::menu_exit_Click() { close(); }
 

@@ -452,6 +452,7 @@ TEST(ClassroomWindow, HidingTheWindowCancelsItsFetch)
 
         r.window->menu_hide->trigger();
         EXPECT_TRUE(r.fakes.background.cancelled()) << c.what;
+        EXPECT_EQ(r.window->web_BUSY(), Frm_wave::kIdle) << c.what;
         r.finishFetches();
         EXPECT_TRUE(r.dialogs().calls().isEmpty()) << c.what;
         EXPECT_TRUE(r.browser().calls.isEmpty()) << c.what;
