@@ -7,7 +7,6 @@
 #include "shared/tool_main.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -18,16 +17,13 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     ToolAdapters adapters = tool.adapters();
-    // The player's library loads behind the window: once a page is in (loading it would hold
-    // a starting browser up), when the player is first asked for something, and after 1.5 s
-    // at the latest.
+    // The player's library loads behind the browser's first page.
     PlayerLibrary players;
-    QTimer::singleShot(1500, [&players] { players.load(); });
     adapters.makePlayer = players.factory(playListFetchOver(adapters.http));
     const QString home = tool.settings().get(Setting::HomePage);
     adapters.makeBrowser = [home, &players] {
         auto browser = std::make_unique<WebEngineBrowser>(home);
-        QObject::connect(browser.get(), &IBrowser::navigateComplete, browser.get(), [&players] { players.load(); });
+        players.loadBehind(*browser);
         return browser;
     };
 

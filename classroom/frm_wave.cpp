@@ -53,12 +53,6 @@ FlexGrid* makeListGrid(QWidget* parent, const char* heading1, const char* headin
     return grid;
 }
 
-// Error 429, the component cannot create its object, with the reason.
-vb::VbError noPlayer(const QString& why)
-{
-    return vb::VbError(429, vb::errorDescription(429) + QStringLiteral("：") + why);
-}
-
 // Rows after `count` lose their number and name; column 1 keeps its text.
 void emptyRowsAfter(FlexGrid& grid, int count)
 {

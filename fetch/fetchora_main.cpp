@@ -3,10 +3,10 @@
 #include "platform/mpv/play_list_fetch.h"
 #include "platform/mpv/player_library.h"
 #include "platform/runtime/settings.h"
-#include "platform/runtime/vb_error.h"
 #include "platform/webengine/webengine_browser.h"
 #include "platform/webengine/webengine_setup.h"
 #include "shared/error_reporter.h"
+#include "shared/player_errors.h"
 #include "shared/tool_main.h"
 
 #include <QApplication>
@@ -22,8 +22,7 @@ PlayerFactory reportPlayers(PlayerFactory library, IDialogs& dialogs)
         std::unique_ptr<IPlayer> player = library(panels, why);
         if (player) {
             whenPlayerArrives(*player, player.get(), [] {}, [&dialogs](const QString& reason) {
-                const vb::VbError missing(429, vb::errorDescription(429) + QStringLiteral("：") + reason);
-                ErrorReporter(dialogs, {}).report(1, missing, QString());
+                ErrorReporter(dialogs, {}).report(1, noPlayer(reason), QString());
             });
         }
         return player;
@@ -42,16 +41,13 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     ToolAdapters adapters = tool.adapters();
-    // The player's library loads behind the window: once the start page is in (loading it
-    // would hold the starting browser up), when a player is first asked for something, and
-    // after 1.5 s at the latest.
+    // The player's library loads behind the browser's first page.
     PlayerLibrary players;
-    QTimer::singleShot(1500, [&players] { players.load(); });
     adapters.makePlayer = reportPlayers(players.factory(playListFetchOver(adapters.http)), tool.dialogs());
     const QString site = tool.settings().get(Setting::SiteHost);
     adapters.makeBrowser = [site, &players] {
         auto browser = std::make_unique<WebEngineBrowser>(site);
-        QObject::connect(browser.get(), &IBrowser::navigateComplete, browser.get(), [&players] { players.load(); });
+        players.loadBehind(*browser);
         return browser;
     };
 

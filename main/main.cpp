@@ -52,17 +52,14 @@ int main(int argc, char** argv)
     adapters.makeRecognizer = [&settings] {
         return std::make_unique<SphinxRecognizer>(SphinxOptions::fromSettings(settings));
     };
-    // The player's library loads once the first page is in (loading it would hold the page
-    // up), or when the player is first asked for something, and after 1.5 s at the latest.
+    // The player's library loads behind the browser's first page.
     PlayerLibrary players;
-    QTimer::singleShot(1500, &app, [&players] { players.load(); });
     TovikProgram program({players.factory(playListFetchOver(http)),
                           [&settings, &players] {
                               auto browser = std::make_unique<WebEngineBrowser>(settings.get(Setting::HomePage));
-                              QObject::connect(browser.get(), &IBrowser::navigateComplete, browser.get(), [&players] {
-                                  startMark("page");
-                                  players.load();
-                              });
+                              QObject::connect(browser.get(), &IBrowser::navigateComplete, browser.get(),
+                                               [] { startMark("page"); });
+                              players.loadBehind(*browser);
                               return browser;
                           },
                           adapters});

@@ -5,12 +5,7 @@
 #include "platform/player.h"
 #include "platform/runtime/vb_error.h"
 #include "shared/error_reporter.h"
-
-namespace {
-
-vb::VbError noPlayer(const QString& why) { return vb::VbError(429, vb::errorDescription(429) + QStringLiteral("：") + why); }
-
-}  // namespace
+#include "shared/player_errors.h"
 
 std::unique_ptr<IPlayer> makeWindowPlayer(const ToolAdapters& adapters, PlayerPanels panels)
 {

@@ -3,6 +3,11 @@
 #include "platform/dialogs.h"
 #include "platform/player.h"
 
+vb::VbError noPlayer(const QString& why)
+{
+    return vb::VbError(429, vb::errorDescription(429) + QStringLiteral("：") + why);
+}
+
 void reportPlayerErrors(IPlayer& player, IDialogs& dialogs, QObject* context)
 {
     // The player raises its errors from the event loop, never inside a call of ours.

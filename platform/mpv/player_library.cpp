@@ -1,5 +1,7 @@
 #include "platform/mpv/player_library.h"
 
+#include "platform/browser.h"
+
 #include <QCoreApplication>
 #include <QLibrary>
 #include <QPointer>
@@ -80,6 +82,13 @@ PlayerLibrary::PlayerLibrary(QString folder) : load_(std::make_shared<Load>(std:
 PlayerLibrary::~PlayerLibrary() = default;
 
 void PlayerLibrary::load() { load_->start(); }
+
+void PlayerLibrary::loadBehind(IBrowser& browser)
+{
+    Load* load = load_.get();
+    QObject::connect(&browser, &IBrowser::navigateComplete, load, &Load::start);
+    QTimer::singleShot(1500, load, &Load::start);
+}
 
 PlayerFactory PlayerLibrary::factory(PlayListFetch fetchPlayList)
 {

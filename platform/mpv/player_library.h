@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class IBrowser;
+
 // The library's entry: a new player, or nothing with the reason in *why.
 using CreatePlayerEntry = IPlayer* (*)(const MpvPlayerOptions* options, QString* why);
 inline constexpr char kPlayerLibraryFile[] = "libtovik_player.so";
@@ -27,8 +29,11 @@ public:
 
     // Starts the load on a worker thread, unless it has started. Loading holds the dynamic
     // loader's lock, which a starting browser keeps asking for: a program with one starts
-    // the load once its first page is in.
+    // the load as loadBehind() says.
     void load();
+    // For a program with a browser: the load starts once `browser` has its first page in,
+    // and 1.5 s after this call at the latest (or at the first call a player must hold).
+    void loadBehind(IBrowser& browser);
 
 private:
     class Load;
