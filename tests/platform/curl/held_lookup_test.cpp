@@ -1,6 +1,7 @@
 // A program told to end while a fetch waits on a name lookup that does not answer (a
 // child process whose lookup of one host is held up 5 s): the fetch is cancelled and the
 // process is gone at once, without waiting for the lookup.
+#include "tests/support/private_runtime.h"
 #include "tests/support/process_waits.h"
 
 #include <QElapsedTimer>
@@ -15,7 +16,8 @@ TEST(HeldLookup, TheEndDuringAHeldUpLookupCancelsTheFetchAndTheProcessGoesAtOnce
 {
     QTemporaryDir dir;
     const QString mark = dir.filePath(QStringLiteral("lookup-started"));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    PrivateRuntime runtime;
+    QProcessEnvironment env = runtime.environment();
     env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TOVIK_HELD_LOOKUP));
     env.insert(QStringLiteral("TOVIK_HELD_HOST"), QStringLiteral("held.tovik.test"));
     env.insert(QStringLiteral("TOVIK_HELD_MARK"), mark);
