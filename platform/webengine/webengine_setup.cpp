@@ -21,4 +21,10 @@ void prepareWebEngine()
     const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!flags.contains("--lang"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --lang=zh-CN").trimmed());
+    // The engine sets this variable (for the graphics driver) when its first page is made,
+    // while speech and transfers already run on threads of their own and read the
+    // environment. A new variable there grows the environment and frees the table those
+    // reads go through, and the program crashed at start now and then. Set now, while
+    // there is one thread, the engine's setting only replaces a value in place.
+    qputenv("force_s3tc_enable", "true");
 }

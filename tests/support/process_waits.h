@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QThread>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -26,14 +27,26 @@ inline std::unique_ptr<QProcess> startHeadless(const QString& program, const Pri
     return p;
 }
 
-// True once `ready` holds; false if the process ends first or 30 s pass.
+// True once `ready` holds; false if the process ends first (how it ended is printed) or
+// 30 s pass.
 inline bool waitFor(QProcess& p, const std::function<bool()>& ready)
 {
     QElapsedTimer waited;
     waited.start();
-    while (!ready() && p.state() == QProcess::Running && waited.elapsed() < 30000)
-        QThread::msleep(10);
-    return ready();
+    // Waiting on the process rather than sleeping keeps its state current, so a program
+    // that crashed is seen at once and not after the whole wait.
+    while (!ready() && waited.elapsed() < 30000) {
+        if (p.state() != QProcess::Running || p.waitForFinished(10))
+            break;
+    }
+    if (ready())
+        return true;
+    if (p.state() != QProcess::Running) {
+        std::fprintf(stderr, "%s ended first (%s, code %d):\n%s\n", qPrintable(p.program()),
+                     p.exitStatus() == QProcess::CrashExit ? "crashed" : "exited", p.exitCode(),
+                     p.readAllStandardError().constData());
+    }
+    return false;
 }
 
 // Whether the process has installed its handler for `sig` (the caught-signal mask): it is
