@@ -141,15 +141,16 @@ void LessonPlayback::Timer1_Timer()
         }
 
         const qint64 pos = p.position();
-        if (len > kTooShortToFollow && pos <= len) {
+        const bool following = len > kTooShortToFollow && pos <= len;
+        if (following)
             c_.slider.setValue(timebar::progressPercent(lesson, pos, len));
-            // Each point's page once, whether the ticks come late or the position moves
-            // in uneven steps.
-            if (n > 1) {
-                const int k = timebar::pointReached(lesson, pos);
-                if (k != 0 && k != pointShown_)
-                    showPointPage(lesson, k);
-            }
+        // Each point's page once, whether the ticks come late or the position moves in
+        // uneven steps; from the position alone while the clip's length is not known (a
+        // server that sends no Content-Length).
+        if (n > 1 && (following || len == 0)) {
+            const int k = timebar::pointReached(lesson, pos);
+            if (k != 0 && k != pointShown_)
+                showPointPage(lesson, k);
         }
 
         if (pos >= len - kRepeatBeforeEnd && len > timebar::kShortClip) {

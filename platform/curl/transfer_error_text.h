@@ -2,6 +2,8 @@
 // What a failed transfer tells the user: Chinese words for the failures people meet,
 // curl's own text only where there is nothing better to say.
 
+#include "platform/http_status_text.h"
+
 #include <QString>
 
 #include <curl/curl.h>
@@ -10,8 +12,6 @@
 // `allowFtp` whether ftp addresses were allowed. A transfer cancelled or over its size
 // limit is told by the fetcher itself.
 QString transferErrorText(CURLcode code, const QString& detail, bool allowFtp);
-// A finished transfer whose answer was not a success.
-QString statusErrorText(long status);
 // The other ways a fetch ends without bytes.
 QString tooLargeText(qint64 cap);
 QString stalledText();

@@ -5,12 +5,15 @@
 #include "platform/mpv/player_control_panel.h"
 #include "platform/mpv/player_error_text.h"
 #include "platform/mpv/player_status_bar.h"
+#include "platform/mpv/transfer_log_hub.h"
+#include "platform/http_status_text.h"
 
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <mpv/client.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <optional>
@@ -21,8 +24,9 @@ namespace {
 // reply_userdata of the observed properties.
 enum Observed : uint64_t { kTimePos = 1, kDuration, kPause, kPausedForCache, kSeeking, kEofReached };
 
-// A clip that ends more than this before its length, short of its bytes, was cut off.
-constexpr qint64 kShortEndMargin = 1000;
+// A clip that plays to its end more than this before the length mpv gave it had only an
+// estimate of its length (read from its first frames), and its end tells the real one.
+constexpr qint64 kEstimateMargin = 1000;
 
 qint64 secondsToMs(double seconds)
 {
@@ -39,6 +43,8 @@ void fail(QString* why, const QString& reason)
 
 std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options, QString* why)
 {
+    // Before this player's mpv starts, so that the transfer's log comes to the hub.
+    std::shared_ptr<TransferLogHub> logHub = TransferLogHub::acquire();
     std::setlocale(LC_NUMERIC, "C");
     mpv_handle* mpv = mpv_create();
     if (!mpv) {
@@ -79,17 +85,21 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options, QS
     mpv_observe_property(mpv, kPausedForCache, "paused-for-cache", MPV_FORMAT_FLAG);
     mpv_observe_property(mpv, kSeeking, "seeking", MPV_FORMAT_FLAG);
     mpv_observe_property(mpv, kEofReached, "eof-reached", MPV_FORMAT_FLAG);
-    return std::unique_ptr<MpvPlayer>(new MpvPlayer(mpv, options));
+    return std::unique_ptr<MpvPlayer>(new MpvPlayer(mpv, options, std::move(logHub)));
 }
 
-MpvPlayer::MpvPlayer(mpv_handle* mpv, const MpvPlayerOptions& options)
-    : mpv_(mpv), options_(options), playLists_(options.fetchPlayList, options.playListLimits)
+MpvPlayer::MpvPlayer(mpv_handle* mpv, const MpvPlayerOptions& options, std::shared_ptr<TransferLogHub> logHub)
+    : logHub_(std::move(logHub)), mpv_(mpv), options_(options), playLists_(options.fetchPlayList, options.playListLimits)
 {
     mpv_set_wakeup_callback(mpv_, &MpvPlayer::onWakeup, this);
+    if (logHub_)
+        logHub_->listen(this);
 }
 
 MpvPlayer::~MpvPlayer()
 {
+    if (logHub_)
+        logHub_->stopListening(this);
     mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
     // mpv waits for its render context to go before the handle can.
     if (video_)
@@ -114,6 +124,7 @@ void MpvPlayer::drainEvents()
             break;
         handleEvent(*event);
     }
+    settleDrainedEvents();
 }
 
 void MpvPlayer::handleEvent(const mpv_event& event)
@@ -130,7 +141,7 @@ void MpvPlayer::handleEvent(const mpv_event& event)
                 positionMs_ = secondsToMs(number);
             break;
         case kDuration:
-            if (clip_ == Clip::Loaded && !openEnded_)
+            if (clip_ == Clip::Loaded && !openEnded_ && !lengthFromEnd_)
                 lengthMs_ = secondsToMs(number);
             break;
         case kPause: paused_ = flag; break;
@@ -138,20 +149,12 @@ void MpvPlayer::handleEvent(const mpv_event& event)
         case kSeeking: seeking_ = flag; break;
         case kEofReached:
             eofReached_ = flag;
-            if (!flag || clip_ != Clip::Loaded)
-                break;
-            // A clip whose connection was lost ends where its bytes ran out, silently in
-            // mpv: that is an error, and the position stays where the sound stopped.
-            if (const std::optional<qint64> stoppedAt = cutOffAt()) {
-                positionMs_ = *stoppedAt;
-                raiseError(kPlayerErrorLoadFailed, 0, QStringLiteral("网络连接中断，文件没有全部收到"));
-            } else if (lengthMs_ > 0) {
-                positionMs_ = lengthMs_;
-            }
+            endToSettle_ = flag && clip_ == Clip::Loaded;
             break;
         }
         break;
     }
+
     case MPV_EVENT_START_FILE: {
         startedEntryId_ = static_cast<const mpv_event_start_file*>(event.data)->playlist_entry_id;
         // A list that mpv reads itself (.m3u, .pls) goes on in entries of its own; they are
@@ -211,7 +214,7 @@ void MpvPlayer::handleEvent(const mpv_event& event)
         }
         forgetClip();
         if (end->reason == MPV_END_FILE_REASON_ERROR)
-            raiseError(kPlayerErrorLoadFailed, end->error, playerErrorText(end->error, openedAddress_));
+            loadError_ = end->error;
         break;
     }
     case MPV_EVENT_IDLE:
@@ -238,23 +241,76 @@ bool MpvPlayer::lengthIsOpenEnded() const
     return mpv_get_property(mpv_, "seekable", MPV_FORMAT_FLAG, &seekable) < 0 || !seekable;
 }
 
-std::optional<qint64> MpvPlayer::cutOffAt() const
+void MpvPlayer::httpErrorSeen(int status)
 {
-    if (openEnded_ || lengthMs_ <= 0)
-        return std::nullopt;
-    // Short of its bytes alone is no proof: a file read to its end may leave an index or tags
-    // after the sound unread. Short of its length too, it was cut off.
-    int64_t read = 0;
-    int64_t size = 0;
+    // The hub reads the line before the end of the load it explains comes here.
+    if (clip_ == Clip::Opening)
+        httpStatus_ = status;
+}
+
+void MpvPlayer::shortTransferSeen(const transferlog::ShortTransfer& transfer)
+{
+    // Lines of several players' transfers may come; which one is the clip's own is told at
+    // its end.
+    if (clip_ != Clip::Opening && clip_ != Clip::Loaded)
+        return;
+    if (shortTransfers_.size() == kShortTransfersKept)
+        shortTransfers_.erase(shortTransfers_.begin());
+    shortTransfers_.push_back(transfer);
+}
+
+void MpvPlayer::settleDrainedEvents()
+{
+    if (loadError_) {
+        const int error = *loadError_;
+        loadError_.reset();
+        raiseError(kPlayerErrorLoadFailed, error,
+                   httpStatus_ ? statusErrorText(httpStatus_) : playerErrorText(error, openedAddress_));
+    }
+    if (endToSettle_) {
+        endToSettle_ = false;
+        if (clip_ == Clip::Loaded && eofReached_)
+            settleEnd();
+    }
+}
+
+void MpvPlayer::settleEnd()
+{
     double seconds = 0;
-    if (mpv_get_property(mpv_, "stream-pos", MPV_FORMAT_INT64, &read) < 0 ||
-        mpv_get_property(mpv_, "stream-end", MPV_FORMAT_INT64, &size) < 0 ||
-        mpv_get_property(mpv_, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0)
-        return std::nullopt;
-    const qint64 at = secondsToMs(seconds);
-    if (read < size && at < lengthMs_ - kShortEndMargin)
-        return at;
-    return std::nullopt;
+    const qint64 endAt =
+        mpv_get_property(mpv_, "time-pos", MPV_FORMAT_DOUBLE, &seconds) >= 0 ? secondsToMs(seconds) : positionMs_;
+    if (transferEndedShort()) {
+        // mpv plays what came and ends there, silently: an error, and the position stays
+        // where the sound stopped.
+        positionMs_ = endAt;
+        raiseError(kPlayerErrorLoadFailed, 0, QStringLiteral("网络连接中断，文件没有全部收到"));
+        return;
+    }
+    // All of the clip was played. Its length was unknown (a stream without Content-Length)
+    // or an estimate that lay well past the sound (VBR without a length header, ADTS): the
+    // end tells it now, so that what follows the end of a clip comes.
+    if (endAt > 0 && (lengthMs_ <= 0 || endAt < lengthMs_ - kEstimateMargin)) {
+        lengthMs_ = endAt;
+        lengthFromEnd_ = true;
+    }
+    if (lengthMs_ > 0)
+        positionMs_ = lengthMs_;
+}
+
+bool MpvPlayer::transferEndedShort() const
+{
+    // The clip's own transfer announced the clip's size, and gave no more bytes than were read
+    // of it. A local file is read whole.
+    int network = 0;
+    int64_t size = 0;
+    int64_t read = 0;
+    if (shortTransfers_.empty() || mpv_get_property(mpv_, "demuxer-via-network", MPV_FORMAT_FLAG, &network) < 0 ||
+        !network || mpv_get_property(mpv_, "file-size", MPV_FORMAT_INT64, &size) < 0 ||
+        mpv_get_property(mpv_, "stream-pos", MPV_FORMAT_INT64, &read) < 0)
+        return false;
+    return std::any_of(shortTransfers_.begin(), shortTransfers_.end(), [&](const transferlog::ShortTransfer& t) {
+        return t.announcedSize == size && read <= t.endedAt;
+    });
 }
 
 bool MpvPlayer::hasPicture() const
@@ -279,7 +335,10 @@ void MpvPlayer::forgetClip()
     positionMs_ = 0;
     lengthMs_ = 0;
     openEnded_ = false;
+    lengthFromEnd_ = false;
     eofReached_ = false;
+    endToSettle_ = false;
+    shortTransfers_.clear();
 }
 
 void MpvPlayer::raiseError(int code, int mpvError, const QString& description)
@@ -365,6 +424,8 @@ void MpvPlayer::open(const ResolvedSource& target)
     if (video_)
         video_->setBlank(true);  // until the clip shows that it has a picture
     openedAddress_ = target.mpvAddress;
+    httpStatus_ = 0;
+    shortTransfers_.clear();
     const QByteArray address = target.mpvAddress.toUtf8();
     const char* argv[] = {"loadfile", address.constData(), "replace", nullptr};
     mpv_node result;

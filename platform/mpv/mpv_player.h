@@ -4,6 +4,7 @@
 
 #include "platform/mpv/background_source_resolver.h"
 #include "platform/mpv/player_source_resolver.h"
+#include "platform/mpv/transfer_log_hub.h"
 #include "platform/player.h"
 
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct mpv_handle;
 struct mpv_event;
@@ -25,7 +27,7 @@ struct MpvPlayerOptions {
     PlayListLimits playListLimits;
 };
 
-class MpvPlayer : public IPlayer {
+class MpvPlayer : public IPlayer, private TransferLogListener {
     Q_OBJECT
 public:
     // Sets LC_NUMERIC to "C" (libmpv refuses other locales; the application object has set
@@ -50,7 +52,10 @@ public:
     QWidget* createDisplay(QWidget* parent) override;
 
 private:
-    MpvPlayer(mpv_handle* mpv, const MpvPlayerOptions& options);
+    MpvPlayer(mpv_handle* mpv, const MpvPlayerOptions& options, std::shared_ptr<TransferLogHub> logHub);
+
+    void httpErrorSeen(int status) override;
+    void shortTransferSeen(const transferlog::ShortTransfer& transfer) override;
 
     static void onWakeup(void* self);
     void drainEvents();
@@ -58,8 +63,11 @@ private:
     void forgetClip();
     void open(const ResolvedSource& target);
     bool lengthIsOpenEnded() const;
-    // Where a clip whose stream stopped short ended; nothing for one that played to its end.
-    std::optional<qint64> cutOffAt() const;
+    // What the events of one drain mean, once the log lines among them have been read too.
+    void settleDrainedEvents();
+    // The loaded clip reached its end: played whole, or cut off with its transfer.
+    void settleEnd();
+    bool transferEndedShort() const;
     bool hasPicture() const;
     void seekTo(qint64 ms);
     void setPause(bool on);
@@ -68,6 +76,7 @@ private:
     void updateVideoOutput();
     QWidget* picture(QWidget* parent);
 
+    std::shared_ptr<TransferLogHub> logHub_;  // outlives the player's mpv
     mpv_handle* mpv_;
     MpvPlayerOptions options_;
     BackgroundSourceResolver playLists_;
@@ -93,10 +102,19 @@ private:
     qint64 positionMs_ = 0;
     qint64 lengthMs_ = 0;
     bool openEnded_ = false;  // a live stream: mpv's duration is only how far it has come
+    bool lengthFromEnd_ = false;  // the length is where the clip ended, not mpv's estimate
     bool paused_ = false;
     bool pausedForCache_ = false;
     bool seeking_ = false;
     bool eofReached_ = false;
+
+    // Decided at the end of a drain.
+    bool endToSettle_ = false;          // the loaded clip reached its end
+    std::optional<int> loadError_;      // the clip failed with this mpv error
+    // From the log of the transfers while the clip opened or played.
+    int httpStatus_ = 0;  // the server's answer when it was an error
+    static constexpr size_t kShortTransfersKept = 8;
+    std::vector<transferlog::ShortTransfer> shortTransfers_;  // transfers that ended short
 
     QString title_;
     QPointer<QWidget> display_;

@@ -77,6 +77,15 @@ struct RealClassroom {
         window->webGrid_file->setCol(2);
         window->webGrid_file_DblClick();
     }
+    // Makes unit 1's list one lesson, "One", whose audio is `audio` and whose pages are
+    // hello1.htm at 0 and hello2.htm at 3000 ms.
+    void listOneLesson(const QString& audio)
+    {
+        server.writeGbk(QStringLiteral("tovikhost/unit1/lessons.txt"),
+                        QStringLiteral("<filename>One<waveaddress>%1<end>\r\n<time>0<fileaddress>%2<end>\r\n"
+                                       "<time>3000<fileaddress>%3<end>\r\n")
+                            .arg(audio, unit1(QStringLiteral("hello1.htm")), unit1(QStringLiteral("hello2.htm"))));
+    }
     // The pages the browser was sent to, in order.
     QStringList pages() const
     {
@@ -150,16 +159,49 @@ TEST(ClassroomAgainstALessonServer, ALessonWhoseServerGoesWhileItPlaysSaysWhy)
     RealClassroom c;
     // The lesson's audio comes only half way: the server is gone after that.
     const QString audio = c.server.host() + QStringLiteral("_cut/tovikhost/unit1/hello.wav");
-    c.server.writeGbk(QStringLiteral("tovikhost/unit1/lessons.txt"),
-                      QStringLiteral("<filename>Cut<waveaddress>%1<end>\r\n<time>0<fileaddress>%2<end>\r\n"
-                                     "<time>3000<fileaddress>%3<end>\r\n")
-                          .arg(audio, c.unit1(QStringLiteral("hello1.htm")), c.unit1(QStringLiteral("hello2.htm"))));
+    c.listOneLesson(audio);
     ASSERT_TRUE(c.openUnit1());
     c.openLesson(1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !c.fakes.dialogs.calls().isEmpty(); }, 20000));
     EXPECT_EQ(c.fakes.dialogs.messages(), QStringList{"无法播放：" + audio + "\r\n网络连接中断，文件没有全部收到"});
     EXPECT_EQ(c.fakes.dialogs.calls().last().icon, MsgIcon::Exclamation);
     EXPECT_NEAR(c.window->playback().player().position(), lessontree::kHelloSeconds * 1000 / 2, 500);
+}
+
+// A server that streams its answers sends no Content-Length: the player knows no length
+// until the clip ends. The pages follow the sound all the same, and the lesson repeats.
+TEST(ClassroomAgainstALessonServer, ALessonServedWithoutItsLengthTurnsItsPagesAndRepeats)
+{
+    RealClassroom c;
+    c.listOneLesson(c.server.host() + QStringLiteral("_whole/tovikhost/unit1/hello.wav"));
+    ASSERT_TRUE(c.openUnit1());
+    c.openLesson(1);
+    const QStringList pass{c.unit1(QStringLiteral("hello1.htm")), c.unit1(QStringLiteral("hello2.htm"))};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.pages().size() >= 2; }, 20000));
+    EXPECT_EQ(c.window->playback().player().length(), 0);
+    EXPECT_FALSE(c.window->playback().web_BARpainted());
+
+    // The end tells the length: the lesson starts again, now with its bar and progress.
+    const QStringList expected = pass + pass;
+    const int clip = lessontree::kHelloSeconds * 1000;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.pages().size() >= expected.size(); }, clip + 20000));
+    EXPECT_EQ(c.pages().mid(0, expected.size()).join(u' ').toStdString(), expected.join(u' ').toStdString());
+    EXPECT_NEAR(c.window->playback().player().length(), clip, 300);
+    EXPECT_TRUE(c.window->playback().web_BARpainted());
+    EXPECT_EQ(c.window->playback().web_BARseg().size(), 2);
+    EXPECT_GT(c.window->Slider1->value(), 0);
+    EXPECT_TRUE(c.fakes.dialogs.calls().isEmpty());
+}
+
+TEST(ClassroomAgainstALessonServer, ALessonWhoseAudioIsNotThereSaysTheServersAnswer)
+{
+    RealClassroom c;
+    const QString audio = c.unit1(QStringLiteral("missing.wav"));
+    c.listOneLesson(audio);
+    ASSERT_TRUE(c.openUnit1());
+    c.openLesson(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c.fakes.dialogs.calls().isEmpty(); }, 20000));
+    EXPECT_EQ(c.fakes.dialogs.messages(), QStringList{"无法播放：" + audio + "\r\n服务器上没有这个地址（404）"});
 }
 
 TEST(ClassroomAgainstALessonServer, TheShippedSiteIsServer1AndItIsClosed)

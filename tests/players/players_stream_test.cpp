@@ -8,6 +8,7 @@
 #include "players/frm_shaper.h"
 #include "players/frm_vedio.h"
 #include "tests/players/players_rig.h"
+#include "tests/support/late_sound_clips.h"
 #include "tests/support/loopback/loopback_server.h"
 #include "tests/support/tone_wav.h"
 
@@ -18,6 +19,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -97,6 +101,47 @@ TEST_F(PlayersOnMpv, VistoraPlaysATypedStream)
     ASSERT_TRUE(waitFor([&] { return player.position() >= 2000; })) << player.position();
     EXPECT_EQ(player.playState(), kPlayPlaying);
     EXPECT_EQ(v.window->windowTitle(), v.title() + QStringLiteral("    ") + live);
+}
+
+// Clips whose length the player only estimates, typed as a path or an address: those whose
+// bytes all come play to their end with no box; one whose server goes half way says so.
+TEST_F(PlayersOnMpv, VistoraPlaysClipsWithEstimatedLengthsToTheirEndAndSaysWhenOneIsCut)
+{
+    QStringList whole;
+    QStringList cut;
+    for (const QString& name : lateSoundClipNames()) {
+        ASSERT_TRUE(writeLateSoundClip(served.filePath(name))) << name.toStdString();
+        whole << served.filePath(name) << server.url(name) << server.url(QStringLiteral("_whole/") + name);
+        cut << server.url(QStringLiteral("_cut/") + name);
+    }
+    // One window a clip, all playing at once.
+    std::vector<std::unique_ptr<PlayerRig<Frm_vedio>>> rigs;
+    for (const QString& address : whole + cut) {
+        rigs.push_back(std::make_unique<PlayerRig<Frm_vedio>>([](ToolFakes& f) { f.makePlayer = nullAudioMpv(); }));
+        rigs.back()->fakes.dialogs.answerInput(address);
+        rigs.back()->window->open->trigger();
+    }
+    auto ended = [](PlayerRig<Frm_vedio>& v) {
+        IPlayer& p = v.window->RealAudio1();
+        return p.playState() == kPlayStopped && p.position() > 0;
+    };
+    ASSERT_TRUE(waitFor([&] { return std::all_of(rigs.begin(), rigs.end(), [&](auto& v) { return ended(*v); }); }));
+    for (int i = 0; i < rigs.size(); ++i) {
+        const QString& address = (whole + cut).at(i);
+        SCOPED_TRACE(address.toStdString());
+        IPlayer& p = rigs[i]->window->RealAudio1();
+        if (i < whole.size()) {
+            EXPECT_NEAR(p.position(), kLateSoundEndMs, 300);
+            // Played again until under way: any error of the end has come by then.
+            p.play();
+            ASSERT_TRUE(waitFor([&] { return p.playState() == kPlayPlaying && p.position() >= 300; }));
+            EXPECT_TRUE(rigs[i]->fakes.dialogs.messages().isEmpty()) << rigs[i]->fakes.dialogs.messages().join(u'|').toStdString();
+        } else {
+            ASSERT_TRUE(waitFor([&] { return !rigs[i]->fakes.dialogs.messages().isEmpty(); }));
+            EXPECT_EQ(rigs[i]->fakes.dialogs.messages(),
+                      QStringList{QStringLiteral("无法播放：") + address + QStringLiteral("\r\n网络连接中断，文件没有全部收到")});
+        }
+    }
 }
 
 TEST_F(PlayersOnMpv, ASmilChannelEndsInThePlayersError)

@@ -4,6 +4,7 @@
 #include "platform/mpv/play_list_fetch.h"
 #include "tests/platform/mpv/player_contract.h"
 #include "tests/platform/mpv/real_player_harness.h"
+#include "tests/support/late_sound_clips.h"
 #include "tests/support/loopback/loopback_server.h"
 #include "tests/support/private_runtime.h"
 #include "tests/support/tone_wav.h"
@@ -54,6 +55,14 @@ protected:
         player->setSource(source);
         player->play();
         return QTest::qWaitFor([this] { return player->length() > 0; }, 5000);
+    }
+    // Plays an ended clip again until it is under way. By then every event of its end,
+    // and every log line of its transfer before them, has been handled, and any error
+    // they raised has come.
+    static bool playsAgain(IPlayer& p)
+    {
+        p.play();
+        return QTest::qWaitFor([&p] { return p.playState() == kPlayPlaying && p.position() >= 300; }, 10000);
     }
 
     QTemporaryDir dir;
@@ -230,7 +239,8 @@ TEST_F(MpvWebPlayerTest, AClipWhoseConnectionIsCutRaisesTheErrorEventWhereItStop
     ASSERT_TRUE(playUntilLoaded(server.url(QStringLiteral("clip.wav"))));
     ASSERT_TRUE(QTest::qWaitFor([this] { return player->playState() == kPlayStopped; }, 10000));
     EXPECT_EQ(player->position(), player->length());
-    QTest::qWait(200);
+    EXPECT_NEAR(player->length(), 4000, 50);
+    ASSERT_TRUE(playsAgain(*player));
     EXPECT_TRUE(errors.isEmpty());
 
     // The server goes after half of it: mpv plays what came and stops there.
@@ -244,6 +254,96 @@ TEST_F(MpvWebPlayerTest, AClipWhoseConnectionIsCutRaisesTheErrorEventWhereItStop
     EXPECT_EQ(errors[0].at(5).toString(), QStringLiteral("网络连接中断，文件没有全部收到"));
     EXPECT_EQ(player->playState(), kPlayStopped);
     EXPECT_NEAR(player->position(), 2000, 300);
+}
+
+// Clips whose length mpv only estimates, all of whose bytes come: from a local path, served
+// with a Content-Length, and served without one (the length unknown until the end). Each
+// plays to where its sound ends, with no error, and its end tells its length.
+TEST_F(MpvWebPlayerTest, ClipsWhoseLengthIsAnEstimateOrUnknownEndWhereTheirSoundDoes)
+{
+    struct Playing {
+        QString source;
+        std::unique_ptr<MpvPlayer> player;
+        std::unique_ptr<QSignalSpy> errors;
+        bool unannounced = false;
+        bool hadLength = false;
+    };
+    std::vector<Playing> clips;
+    for (const QString& name : lateSoundClipNames()) {
+        ASSERT_TRUE(writeLateSoundClip(dir.filePath(name))) << name.toStdString();
+        for (const QString& source : {dir.filePath(name), server.url(name), server.url(QStringLiteral("_whole/") + name)})
+            clips.push_back(Playing{source, makePlayer(), nullptr, source.contains(QStringLiteral("_whole/"))});
+    }
+    // All at once, so that the clips' seconds pass only once.
+    for (Playing& c : clips) {
+        c.errors = std::make_unique<QSignalSpy>(c.player.get(), &IPlayer::errorOccurred);
+        c.player->setSource(c.source);
+        c.player->play();
+    }
+    const bool ended = QTest::qWaitFor(
+        [&] {
+            bool all = true;
+            for (Playing& c : clips) {
+                const bool over = c.player->playState() == kPlayStopped && c.player->position() > 0;
+                if (!over && c.player->position() > 0)
+                    c.hadLength = c.hadLength || c.player->length() != 0;
+                all = all && over;
+            }
+            return all;
+        },
+        30000);
+    ASSERT_TRUE(ended);
+    for (Playing& c : clips) {
+        SCOPED_TRACE(c.source.toStdString());
+        EXPECT_NEAR(c.player->length(), kLateSoundEndMs, 300);
+        EXPECT_EQ(c.player->position(), c.player->length());
+        EXPECT_EQ(c.hadLength, !c.unannounced);
+        ASSERT_TRUE(playsAgain(*c.player));
+        EXPECT_TRUE(c.errors->isEmpty()) << c.errors->value(0).value(5).toString().toStdString();
+        EXPECT_NEAR(c.player->length(), kLateSoundEndMs, 300);
+    }
+}
+
+TEST_F(MpvWebPlayerTest, AClipWhoseLengthIsAnEstimateAndWhoseConnectionIsCutSaysSo)
+{
+    // A player made while another lived, which has gone since: the process's first mpv
+    // is no longer there to be told of transfers.
+    player = makePlayer();
+    for (const QString& name : lateSoundClipNames()) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(writeLateSoundClip(dir.filePath(name)));
+        const QString cut = server.url(QStringLiteral("_cut/") + name);
+        QSignalSpy errors(player.get(), &IPlayer::errorOccurred);
+        player->setSource(cut);
+        player->play();
+        ASSERT_TRUE(errors.wait(15000));
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_EQ(errors[0].at(3).toString(), cut);
+        EXPECT_EQ(errors[0].at(5).toString(), QStringLiteral("网络连接中断，文件没有全部收到"));
+        EXPECT_EQ(player->playState(), kPlayStopped);
+        EXPECT_LT(player->position(), kLateSoundEndMs - 500);
+    }
+}
+
+// What the server answered is what the error event says.
+TEST_F(MpvWebPlayerTest, AServedClipThatCannotBeHadSaysTheServersAnswer)
+{
+    const struct {
+        QString address;
+        QString description;
+    } cases[] = {
+        {server.url(QStringLiteral("gone.mp3")), QStringLiteral("服务器上没有这个地址（404）")},
+        {server.url(QStringLiteral("_status/500/x.mp3")), QStringLiteral("服务器出错（500）")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address.toStdString());
+        QSignalSpy errors(player.get(), &IPlayer::errorOccurred);
+        player->setSource(c.address);
+        player->play();
+        ASSERT_TRUE(errors.wait(10000));
+        EXPECT_EQ(errors.first().at(1).toInt(), kPlayerErrorLoadFailed);
+        EXPECT_EQ(errors.first().at(5).toString(), c.description);
+    }
 }
 
 TEST_F(MpvWebPlayerTest, WebListsAreReadOnceAndOffTheWindowThread)

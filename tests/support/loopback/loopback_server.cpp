@@ -402,8 +402,18 @@ void LoopbackServer::respond(int fd, const QString& target)
         }
         return;
     }
-    const Sending how = starts("/_stall/") ? Sending::Stall : starts("/_cut/") ? Sending::Cut : Sending::Whole;
-    const qsizetype prefix = how == Sending::Stall ? 7 : how == Sending::Cut ? 5 : 0;
+    const struct {
+        const char* route;
+        Sending how;
+    } routes[] = {{"/_stall/", Sending::Stall}, {"/_cut/", Sending::Cut}, {"/_whole/", Sending::Unannounced}};
+    Sending how = Sending::Whole;
+    qsizetype prefix = 0;
+    for (const auto& r : routes) {
+        if (starts(r.route)) {
+            how = r.how;
+            prefix = static_cast<qsizetype>(qstrlen(r.route)) - 1;
+        }
+    }
     const QString path = QString::fromUtf8(
         QByteArray::fromPercentEncoding(target.mid(prefix).section(u'?', 0, 0).toLatin1()));
     sendFile(fd, path, how);
@@ -456,8 +466,8 @@ void LoopbackServer::sendFile(int fd, const QString& path, Sending how)
         std::lock_guard<std::mutex> lock(mutex_);
         type = contentTypes_.value(relative, defaultContentType(relative));
     }
-    if (how == Sending::Stall) {
-        if (sendAll(fd, head(200, "OK", {"Content-Type: " + type.toLatin1()}) + bytes))
+    if (how == Sending::Stall || how == Sending::Unannounced) {
+        if (sendAll(fd, head(200, "OK", {"Content-Type: " + type.toLatin1()}) + bytes) && how == Sending::Stall)
             holdOpen(fd);
         return;
     }

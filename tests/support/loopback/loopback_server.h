@@ -16,6 +16,8 @@
 //                         long as the client reads and the server runs
 //   /_cut/<path>          the file below the folder with its Content-Length, but only its
 //                         first half sent before the connection closes (a server gone)
+//   /_whole/<path>        the file below the folder whole, without a Content-Length: the
+//                         connection closes after it, as a server that streams its answers
 //   /_stall/<path>        the file below the folder without a Content-Length, and then
 //                         nothing more: the connection stays open until the client
 //                         closes it or the server stops, so the load never ends
@@ -85,9 +87,9 @@ private:
     void serve(int fd);
     bool readRequest(int fd, QByteArray& head);
     void respond(int fd, const QString& target);
-    // How much of a file goes out: all of it, its first half (/_cut), or all of it without a
-    // length and then nothing more (/_stall).
-    enum class Sending { Whole, Cut, Stall };
+    // How much of a file goes out: all of it, its first half (/_cut), all of it without a
+    // length (/_whole), or that and then nothing more (/_stall).
+    enum class Sending { Whole, Cut, Unannounced, Stall };
     void sendFile(int fd, const QString& path, Sending how);
     void sendLiveWav(int fd);
     void holdOpen(int fd);
