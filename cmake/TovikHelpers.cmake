@@ -13,7 +13,10 @@ endfunction()
 function(tovik_test name)
   cmake_parse_arguments(ARG "XVFB" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock Qt6::Test)
+  # Qt's own test checks cannot fail a GoogleTest test; this header makes them a compile error.
+  target_compile_options(${name} PRIVATE
+    "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${PROJECT_SOURCE_DIR}/tests/support/no_qt_test_checks.h>")
   # Test code is mostly test macros: optimising it costs more build time than it saves.
   target_compile_options(${name} PRIVATE -O0)
   set(platform offscreen)
@@ -33,7 +36,9 @@ function(tovik_test name)
   set_tests_properties(${name} PROPERTIES
     LABELS "${ARG_LABEL}"
     TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=${platform};TOVIK_PROGRAM_DIR=${TOVIK_PROGRAM_DIR};TOVIK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    # A settings folder of the test's own: what the toolkit remembers (the file dialog's
+    # recent places) stays out of the user's.
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};TOVIK_PROGRAM_DIR=${TOVIK_PROGRAM_DIR};TOVIK_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}")
 endfunction()
 
 # tovik_asan_options(<test> <option> ...): sanitizer options a test needs beside the usual

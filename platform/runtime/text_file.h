@@ -12,19 +12,27 @@ QByteArray readBytes(const QString& path);
 // The text of the file.
 QString readText(const QString& path);
 
+// Every writer writes through a symbolic link to the file it leads to, and raises error 75
+// at once, changing nothing, for a target that is not a plain file (a folder, a pipe, a
+// device, a link that leads nowhere).
+
 // Replaces the file whole through a temporary file, so a failed write keeps the old
 // contents. Error 76 when the folder is missing, 75 when it cannot be written.
 void writeBytes(const QString& path, const QByteArray& bytes);
 // The text in the encoding of the file it replaces: a file that reads as UTF-8 stays
 // UTF-8 (behind its byte order mark when it had one); any other file, and a new one, is
-// written as encode() writes.
+// written as encode() writes. A text that would read back otherwise in that encoding
+// (UTF-8 without three- or four-byte sequences reads as GBK) is written as UTF-8 behind
+// a byte order mark.
 void writeText(const QString& path, const QString& text);
 // The same without waiting for the disk to take the new file: for a few bytes rewritten as
 // programs start, where the sync held a start up by up to a tenth of a second. A reader
 // still never sees half a file.
 void writeTextUnsynced(const QString& path, const QString& text);
 // Appends, creating the file when needed. The text takes the encoding the file is read in,
-// so that a UTF-8 file stays one.
+// so that a UTF-8 file stays one; when the file would then read back as another text, it
+// is written whole as writeText() writes. An append that fails (a full disk) leaves the
+// file as it was.
 void appendText(const QString& path, const QString& text);
 
 }  // namespace textfile

@@ -103,7 +103,7 @@ TEST(ClassroomAgainstALessonServer, LogsOnOpensADirectoryAndPlaysALessonPageByPa
     RealClassroom c;
     Frm_wave& window = *c.window;
     window.menu_login2->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(window.web_BUSY(), Frm_wave::kIdle, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.web_BUSY() == Frm_wave::kIdle; }, 20000));
     EXPECT_EQ(window.menu_login2->text(), QStringLiteral("Tovik服务器2(正常状态)"));
     ASSERT_EQ(window.web_DIRrec().size(), 2);
     EXPECT_EQ(window.webGrid_dir->textMatrix(1, 2), lessontree::unit1Name());
@@ -111,7 +111,7 @@ TEST(ClassroomAgainstALessonServer, LogsOnOpensADirectoryAndPlaysALessonPageByPa
     window.webGrid_dir->setRow(1);
     window.webGrid_dir->setCol(2);
     window.webGrid_dir_DblClick();
-    QTRY_COMPARE_WITH_TIMEOUT(window.web_BUSY(), Frm_wave::kIdle, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.web_BUSY() == Frm_wave::kIdle; }, 20000));
     ASSERT_EQ(window.web_FILErec().count(), 2);
     EXPECT_EQ(window.webGrid_file->textMatrix(2, 2), QStringLiteral("Lesson 2 Numbers"));
     EXPECT_TRUE(c.fakes.dialogs.calls().isEmpty());
@@ -119,7 +119,7 @@ TEST(ClassroomAgainstALessonServer, LogsOnOpensADirectoryAndPlaysALessonPageByPa
     c.openLesson(1);
     EXPECT_EQ(c.pages(), QStringList{c.unit1(QStringLiteral("hello1.htm"))});
     // The timer follows the audio: the bar once the length is known, then the next page.
-    QTRY_VERIFY_WITH_TIMEOUT(c.pages().contains(c.unit1(QStringLiteral("hello2.htm"))), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.pages().contains(c.unit1(QStringLiteral("hello2.htm"))); }, 20000));
     EXPECT_TRUE(window.playback().web_BARpainted());
     EXPECT_EQ(window.playback().web_BARseg().size(), 3);
     EXPECT_GE(window.playback().player().position(), lessontree::kHelloPoints[1]);

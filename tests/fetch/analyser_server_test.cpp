@@ -94,7 +94,7 @@ TEST(AnalyserAgainstAPageServer, FetchesTheBrowsersPageAndListsItsLinks)
     an.Cmd_download->click();
     EXPECT_FALSE(an.Cmd_download->isEnabled());
     EXPECT_TRUE(busyCursorShows());
-    QTRY_VERIFY_WITH_TIMEOUT(an.Cmd_download->isEnabled(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return an.Cmd_download->isEnabled(); }, 20000));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(an.Text_s->toPlainText(), QString(page()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_EQ(TempProgramFolder::readBytes(tmp.path(QStringLiteral("帮助/tempPAGE.TXT"))), gbk::encode(page()));
@@ -108,7 +108,7 @@ TEST(AnalyserAgainstAPageServer, FetchesTheBrowsersPageAndListsItsLinks)
     // A page the server does not have: the box, and the source stays.
     an.Text_link->setText(served.server.url(QStringLiteral("music/gone.htm")));
     an.Cmd_get_from_link->click();
-    QTRY_VERIFY_WITH_TIMEOUT(an.Cmd_get_from_link->isEnabled(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return an.Cmd_get_from_link->isEnabled(); }, 20000));
     ASSERT_EQ(fakes.dialogs.calls().size(), 1);
     EXPECT_TRUE(fakes.dialogs.calls().first().text.contains(QStringLiteral("服务器上没有这个地址（404）")));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -129,7 +129,7 @@ TEST(AnalyserAgainstAPageServer, AStalledFetchShowsTheBusyCursorUntilItsTimeLimi
     QTest::keyClicks(an.Text_s, QStringLiteral("typed while waiting"));
     EXPECT_EQ(an.Text_s->toPlainText(), QStringLiteral("typed while waiting"));
 
-    QTRY_VERIFY_WITH_TIMEOUT(an.Cmd_get_from_link->isEnabled(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return an.Cmd_get_from_link->isEnabled(); }, 10000));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     ASSERT_EQ(rig.fakes.dialogs.calls().size(), 1);
     EXPECT_TRUE(rig.fakes.dialogs.calls().first().text.contains(

@@ -38,7 +38,7 @@ TEST(ThreadWork, RunsAwayAndHandsTheResultBackOnTheAskingThread)
             handedOn = QThread::currentThread();
             result = r;
         });
-    QTRY_VERIFY_WITH_TIMEOUT(result == 42, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result == 42; }, 10000));
     EXPECT_NE(ranOn, asking);
     EXPECT_EQ(handedOn, asking);
 }
@@ -55,7 +55,7 @@ TEST(ThreadWork, AFailureInTheWorkHandsOverADefaultResult)
             handed = true;
             result = r;
         });
-    QTRY_VERIFY_WITH_TIMEOUT(handed, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handed; }, 10000));
     EXPECT_EQ(result, 0);
 }
 
@@ -90,12 +90,12 @@ TEST(ThreadWork, NoWorkWaitsForOtherWorkAndCancelledWorkHandsNothingBack)
         },
         [&](int) { handedLate = true; });
     runInBackground<int>(work, &stays, WorkCancel(), [](const FetchCancel&) { return 3; }, [&](int r) { handed = r; });
-    QTRY_COMPARE_WITH_TIMEOUT(handed, 3, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handed == 3; }, 5000));
 
     abandoned.raise();
     gone.reset();
     stalled.release(2);
-    QTRY_COMPARE_WITH_TIMEOUT(relays.relayed, 3, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return relays.relayed == 3; }, 10000));
     EXPECT_TRUE(sawCancel);
     EXPECT_FALSE(handedLate);
 }

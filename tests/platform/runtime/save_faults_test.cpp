@@ -1,10 +1,12 @@
-// A save that cannot be made (a read-only folder, a full disk) leaves the old file whole
-// and says why, whether the save waits for the disk or not. Each save runs in a child process under the limit, since root writes
-// wherever it likes.
+// A save or an append that cannot be made (a read-only folder, a full disk) leaves the old
+// file whole and says why, whether the save waits for the disk or not. Each save runs in a
+// child process under the limit, since root writes wherever it likes.
+#include "platform/runtime/gbk_codec.h"
 #include "tests/support/private_runtime.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -86,6 +88,35 @@ TEST(SaveFaults, AFullDiskLeavesTheOldFileAndSaysSo)
         EXPECT_EQ(runSave(save, {"--fsize", "100"}, f.file, QStringLiteral("short")), QStringLiteral("saved"));
         EXPECT_EQ(f.content(), QByteArray("short"));
     }
+}
+
+// A full disk in the middle of an added record: the file is cut back to what it was, and
+// the next record added once there is room again starts where it should.
+TEST(SaveFaults, AnAppendThatDoesNotFitLeavesTheFileAsItWas)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tovikdic29.txt"));
+    QByteArray dictionary;
+    while (dictionary.size() < 4090 - 10)
+        dictionary += "\"word\",\"ci\"\r\n";
+    dictionary += QByteArray(4090 - dictionary.size(), 'x');
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dictionary);
+    }
+    const QString entry = QStringLiteral("\"单词\",\"word\"\r\n");
+    const QString answer = runSave("append", {"--fsize", "4096"}, path, entry);
+    EXPECT_EQ(answer.section(u' ', 0, 0), QStringLiteral("75")) << answer.toStdString();
+    EXPECT_EQ(TempProgramFolder::readBytes(path), dictionary);
+
+    EXPECT_EQ(runSave("append", {"--fsize", "8192"}, path, entry), QStringLiteral("saved"));
+    EXPECT_EQ(TempProgramFolder::readBytes(path), dictionary + gbk::encode(entry));
+
+    // A file the failed append would have made is not left behind.
+    const QString fresh = dir.filePath(QStringLiteral("新的.txt"));
+    EXPECT_EQ(runSave("append", {"--fsize", "4"}, fresh, entry).section(u' ', 0, 0), QStringLiteral("75"));
+    EXPECT_FALSE(QFileInfo::exists(fresh));
 }
 
 }  // namespace

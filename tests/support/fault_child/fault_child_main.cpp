@@ -3,7 +3,7 @@
 // fetches an address in the background as the programs do until it is told to end (a
 // termination signal), and prints what happened. The test kills it, or reads its answer.
 //
-//   fault_child [--nobody] [--fsize <bytes>] save|save-unsynced <path> <text>
+//   fault_child [--nobody] [--fsize <bytes>] save|save-unsynced|append <path> <text>
 //   fault_child download <url> <target> <publisher key>
 //   fault_child fetch <url>
 
@@ -30,7 +30,7 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: fault_child [--nobody] [--fsize <bytes>] save|save-unsynced <path> <text> | download <url> <target> <key>"
+    std::fputs("usage: fault_child [--nobody] [--fsize <bytes>] save|save-unsynced|append <path> <text> | download <url> <target> <key>"
                " | fetch <url>\n",
                stderr);
     return 2;
@@ -85,11 +85,14 @@ int main(int argc, char** argv)
             return usage();
         }
     }
-    const bool unsynced = args.value(0) == QLatin1String("save-unsynced");
-    if (args.size() == 3 && (args[0] == QLatin1String("save") || unsynced)) {
+    const QString action = args.value(0);
+    if (args.size() == 3 && (action == QLatin1String("save") || action == QLatin1String("save-unsynced") ||
+                             action == QLatin1String("append"))) {
         try {
-            if (unsynced)
+            if (action == QLatin1String("save-unsynced"))
                 textfile::writeTextUnsynced(args[1], args[2]);
+            else if (action == QLatin1String("append"))
+                textfile::appendText(args[1], args[2]);
             else
                 textfile::writeText(args[1], args[2]);
             std::puts("saved");
