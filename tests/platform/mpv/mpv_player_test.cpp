@@ -32,6 +32,17 @@ std::unique_ptr<MpvPlayer> makePlayer(PlayListFetch fetch = {}, PlayListLimits l
     return player;
 }
 
+// The clip cannot be had: the error event comes with the load failure and its reason.
+void expectLoadFailure(IPlayer& player, const QString& source, const QString& description)
+{
+    QSignalSpy errors(&player, &IPlayer::errorOccurred);
+    player.setSource(source);
+    player.play();
+    ASSERT_TRUE(errors.wait(10000));
+    EXPECT_EQ(errors.first().at(1).toInt(), kPlayerErrorLoadFailed);
+    EXPECT_EQ(errors.first().at(5).toString(), description);
+}
+
 class MpvHarness : public RealPlayerHarness {
 public:
     MpvHarness() { played = mpv.get(); }
@@ -153,12 +164,7 @@ TEST_F(MpvPlayerTest, LoadFailuresAreDescribedInChinese)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QSignalSpy errors(player.get(), &IPlayer::errorOccurred);
-        player->setSource(c.source);
-        player->play();
-        ASSERT_TRUE(errors.wait(5000));
-        EXPECT_EQ(errors.first().at(1).toInt(), kPlayerErrorLoadFailed);
-        EXPECT_EQ(errors.first().at(5).toString(), c.description);
+        expectLoadFailure(*player, c.source, c.description);
     }
 }
 
@@ -337,12 +343,7 @@ TEST_F(MpvWebPlayerTest, AServedClipThatCannotBeHadSaysTheServersAnswer)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address.toStdString());
-        QSignalSpy errors(player.get(), &IPlayer::errorOccurred);
-        player->setSource(c.address);
-        player->play();
-        ASSERT_TRUE(errors.wait(10000));
-        EXPECT_EQ(errors.first().at(1).toInt(), kPlayerErrorLoadFailed);
-        EXPECT_EQ(errors.first().at(5).toString(), c.description);
+        expectLoadFailure(*player, c.address, c.description);
     }
 }
 
