@@ -212,6 +212,8 @@ void MpvPlayer::handleEvent(const mpv_event& event)
                 break;
             }
         }
+        if (end->reason == MPV_END_FILE_REASON_ERROR && logHub_)
+            logHub_->drainLines();  // the server's answer, while the clip is still opening
         forgetClip();
         if (end->reason == MPV_END_FILE_REASON_ERROR)
             loadError_ = end->error;
@@ -243,7 +245,7 @@ bool MpvPlayer::lengthIsOpenEnded() const
 
 void MpvPlayer::httpErrorSeen(int status)
 {
-    // The hub reads the line before the end of the load it explains comes here.
+    // The line comes before the end of the load it explains is handled.
     if (clip_ == Clip::Opening)
         httpStatus_ = status;
 }
@@ -269,8 +271,11 @@ void MpvPlayer::settleDrainedEvents()
     }
     if (endToSettle_) {
         endToSettle_ = false;
-        if (clip_ == Clip::Loaded && eofReached_)
+        if (clip_ == Clip::Loaded && eofReached_) {
+            if (logHub_)
+                logHub_->drainLines();  // a transfer's short end, if it had one
             settleEnd();
+        }
     }
 }
 

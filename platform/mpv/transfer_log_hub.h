@@ -33,11 +33,14 @@ public:
 
     void listen(TransferLogListener* listener);
     void stopListening(TransferLogListener* listener);
+    // Hands the lines come so far to the listeners now. A player calls it before it settles
+    // the end of a clip: the lines that explain the end are in by then, but the hub's own
+    // wakeup may bring them only after the player has seen the end.
+    void drainLines();
 
 private:
     explicit TransferLogHub(mpv_handle* mpv);
     static void onWakeup(void* self);
-    void drainLines();
 
     mpv_handle* mpv_;
     std::atomic<bool> wakeupPosted_{false};
