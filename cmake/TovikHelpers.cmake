@@ -7,16 +7,45 @@ function(tovik_program name)
   add_dependencies(${name} tovik_data)
 endfunction()
 
+# tovik_googletest(<target> PUBLIC|PRIVATE): a target compiled with GoogleTest. Qt's own test
+# checks report a failure to Qt's log and return, so GoogleTest passes the test: the header
+# forced into every source of the target makes them a compile error there. Every test
+# program links Qt's test library, for QTest's waits and for that header.
+set(TOVIK_TEST_CHECK_GUARD "${PROJECT_SOURCE_DIR}/tests/support/no_qt_test_checks.h")
+function(tovik_googletest target scope)
+  find_package(GTest REQUIRED)
+  find_package(Qt6 REQUIRED COMPONENTS Test)
+  target_link_libraries(${target} ${scope} GTest::gtest Qt6::Test)
+  target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${TOVIK_TEST_CHECK_GUARD}>")
+endfunction()
+
+# tovik_check_googletest_guard(): stops the configuration when a target of the tree links
+# GoogleTest without tovik_googletest(), whose sources could then pass a failed Qt check.
+function(tovik_check_googletest_guard)
+  set(dirs "${PROJECT_SOURCE_DIR}")
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(libs ${target} LINK_LIBRARIES)
+      get_target_property(options ${target} COMPILE_OPTIONS)
+      if(libs MATCHES "GTest::" AND NOT options MATCHES "no_qt_test_checks")
+        message(FATAL_ERROR "${target} links GoogleTest without the guard: use tovik_googletest(${target} ...)")
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
+
 # tovik_test(<name> LABEL <unit|widget|adapter> SOURCES ... LIBS ... [XVFB]): one test program
 # under CTest; XVFB runs it on a virtual X display of its own instead of the offscreen platform
 # (for what only a real window system shows, such as a window's shape on the screen).
 function(tovik_test name)
   cmake_parse_arguments(ARG "XVFB" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock Qt6::Test)
-  # Qt's own test checks cannot fail a GoogleTest test; this header makes them a compile error.
-  target_compile_options(${name} PRIVATE
-    "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${PROJECT_SOURCE_DIR}/tests/support/no_qt_test_checks.h>")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock)
+  tovik_googletest(${name} PRIVATE)
   # Test code is mostly test macros: optimising it costs more build time than it saves.
   target_compile_options(${name} PRIVATE -O0)
   set(platform offscreen)

@@ -1,5 +1,6 @@
 #include "platform/runtime/text_file.h"
 
+#include "platform/runtime/file_append.h"
 #include "platform/runtime/text_encoding.h"
 #include "platform/runtime/vb_error.h"
 
@@ -11,7 +12,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,21 +42,27 @@ struct SaveTarget {
 };
 
 // Only a plain file, or a link to one, is read or replaced: a folder, a pipe or a device
-// gets the error at once and stays as it is, and so does a link that leads nowhere.
+// gets the error at once and stays as it is, and so does a link that leads nowhere or
+// around in a loop.
 SaveTarget saveTargetOf(const QString& path)
 {
     SaveTarget target{path, false};
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        target.file = info.canonicalFilePath();
-        if (target.file.isEmpty())
+    if (QFileInfo(path).isSymLink()) {
+        // Not QFileInfo's canonical path: for a link that loops it gives the link itself.
+        const std::unique_ptr<char, void (*)(void*)> resolved(::realpath(QFile::encodeName(path).constData(), nullptr),
+                                                              std::free);
+        if (!resolved)
             vb::raise(vb::kPathFileAccess);
+        target.file = QFile::decodeName(resolved.get());
     }
     struct stat st;
     if (::stat(QFile::encodeName(target.file).constData(), &st) == 0) {
         if (!S_ISREG(st.st_mode))
             vb::raise(vb::kPathFileAccess);
         target.exists = true;
+    } else if (errno != ENOENT && errno != ENOTDIR) {
+        // Whether a file is there is not known (a loop of links on the way to it).
+        vb::raise(vb::kPathFileAccess);
     }
     return target;
 }
@@ -68,52 +77,21 @@ void checkReplaceable(const SaveTarget& target)
         vb::raise(vb::kPermissionDenied);
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    // The close's own answer: a write the file system took only on closing can fail here.
-    bool close()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-// The bytes of an existing plain file, read no further than the size it had when opened.
-// Empty when it cannot be read (a write-only file).
-QByteArray readPlainFile(const QString& file)
+// The bytes of an existing plain file; nothing when it cannot be read whole (no right to
+// read it, a read error).
+std::optional<QByteArray> readPlainFile(const QString& file)
 {
     // Not blocking: a pipe put in the file's place since it was looked at does not hold
     // the save up.
-    Descriptor fd(::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0)
-        return {};
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
     struct stat st;
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+    const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    std::optional<QByteArray> bytes = plain ? readWhole(fd) : std::nullopt;
+    ::close(fd);
+    if (!plain)
         vb::raise(vb::kPathFileAccess);
-    QByteArray bytes(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + got, static_cast<size_t>(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    bytes.truncate(got);
     return bytes;
 }
 
@@ -131,10 +109,12 @@ QByteArray bytesThatReadBack(const QString& text, TextForm form)
     return decode(marked) == text ? marked : bytes;
 }
 
+// A file that cannot be read whole is written as a new one is: its form is not known, and
+// a part of it could tell it wrongly.
 QByteArray savedBytes(const SaveTarget& target, const QString& text)
 {
-    const TextForm form = target.exists ? formOf(readPlainFile(target.file)) : TextForm::Gbk;
-    return bytesThatReadBack(text, form);
+    const std::optional<QByteArray> old = target.exists ? readPlainFile(target.file) : std::nullopt;
+    return bytesThatReadBack(text, old ? formOf(*old) : TextForm::Gbk);
 }
 
 void writeFile(const SaveTarget& target, const QByteArray& bytes)
@@ -146,44 +126,6 @@ void writeFile(const SaveTarget& target, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
         !file.commit())
         vb::raise(vb::kPathFileAccess);
-}
-
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
-// Adds the bytes at the end of the file, or leaves it as it was: a write the disk takes
-// only in part is cut off again, and a file the append created goes again.
-void appendBytes(const SaveTarget& target, const QByteArray& bytes)
-{
-    const QByteArray name = QFile::encodeName(target.file);
-    Descriptor fd(::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
-    if (fd.get() < 0)
-        vb::raise(vb::kPathFileAccess);
-    struct stat st;
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        vb::raise(vb::kPathFileAccess);
-    const off_t oldLength = st.st_size;
-    if (writeAll(fd.get(), bytes) && ::fdatasync(fd.get()) == 0 && fd.close())
-        return;
-    if (target.exists) {
-        // The descriptor may be closed already; the file is found by its name again.
-        if (::truncate(name.constData(), oldLength) != 0)
-            std::perror("truncate");
-    } else {
-        ::unlink(name.constData());
-    }
-    vb::raise(vb::kPathFileAccess);
 }
 
 }  // namespace
@@ -221,7 +163,14 @@ void appendText(const QString& path, const QString& text)
     const SaveTarget target = saveTargetOf(path);
     if (!QFileInfo(target.file).absoluteDir().exists())
         vb::raise(vb::kPathNotFound);
-    const QByteArray old = target.exists ? readPlainFile(target.file) : QByteArray();
+    // The form is learnt from the file the bytes go to, through the same descriptor.
+    FileAppend file(target.file);
+    const QByteArray old = file.contents();
+    if (old.isEmpty()) {
+        // An empty file, or one this append made, takes what a new file holds.
+        file.append(bytesThatReadBack(text, TextForm::Gbk));
+        return;
+    }
     const TextForm form = formOf(old);
     // The file's byte order mark, if it has one, stands at its start already.
     const QByteArray added = encode(text, form == TextForm::Gbk ? TextForm::Gbk : TextForm::Utf8);
@@ -235,7 +184,7 @@ void appendText(const QString& path, const QString& text)
             return;
         }
     }
-    appendBytes(target, added);
+    file.append(added);
 }
 
 }  // namespace textfile

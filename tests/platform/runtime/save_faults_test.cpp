@@ -1,7 +1,8 @@
-// A save or an append that cannot be made (a read-only folder, a full disk) leaves the old
-// file whole and says why, whether the save waits for the disk or not. Each save runs in a
+// A save or an append that cannot be made (a read-only folder, a full disk, a file that
+// cannot be read) leaves the old file whole and says why, whether the save waits for the disk or not. Each save runs in a
 // child process under the limit, since root writes wherever it likes.
 #include "platform/runtime/gbk_codec.h"
+#include "platform/runtime/text_file.h"
 #include "tests/support/private_runtime.h"
 #include "tests/support/temp_program_folder.h"
 
@@ -10,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -117,6 +119,50 @@ TEST(SaveFaults, AnAppendThatDoesNotFitLeavesTheFileAsItWas)
     const QString fresh = dir.filePath(QStringLiteral("新的.txt"));
     EXPECT_EQ(runSave("append", {"--fsize", "4"}, fresh, entry).section(u' ', 0, 0), QStringLiteral("75"));
     EXPECT_FALSE(QFileInfo::exists(fresh));
+}
+
+// A file the program may write but not read: an append would not know what it adds to, so
+// it is refused and the file stays; a save replaces the text in a form that reads back.
+TEST(SaveFaults, AFileThatCannotBeReadIsNotAppendedTo)
+{
+    const bool root = geteuid() == 0;
+    const QStringList asSomeoneElse = root ? QStringList{"--nobody"} : QStringList();
+    const QByteArray dictionary = QStringLiteral("第一课 中文内容\n第二课 更多内容\n").toUtf8();
+    const struct {
+        const char* action;
+        const char* text;
+    } cases[] = {
+        {"append", "鐨勭殑"},  // whose GBK reads as UTF-8: the file would be written whole
+        {"append", "中文"},    // GBK added to a UTF-8 file
+        {"save", "中文"},
+        {"save-unsynced", "中文"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + " " + c.text);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tovikdic29.txt"));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(dictionary);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0200), 0);
+        // The child runs as nobody under root: the file and its folder are nobody's.
+        if (root) {
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+            ASSERT_EQ(::chown(QFile::encodeName(dir.path()).constData(), 65534, 65534), 0);
+        }
+        const QString text = QString::fromUtf8(c.text);
+        const QString answer = runSave(c.action, asSomeoneElse, path, text);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+        if (std::string(c.action) == "append") {
+            EXPECT_EQ(answer.section(u' ', 0, 0), QStringLiteral("75")) << answer.toStdString();
+            EXPECT_EQ(TempProgramFolder::readBytes(path), dictionary);
+        } else {
+            EXPECT_EQ(answer, QStringLiteral("saved"));
+            EXPECT_EQ(textfile::readText(path), text);
+        }
+    }
 }
 
 }  // namespace

@@ -149,10 +149,12 @@ TEST(TextFile, WhatASaveOrAnAppendWritesReadsBackAsTheSameText)
                 const QByteArray after = bytesOf(path);
                 EXPECT_EQ(textfile::readText(path), w.appends ? before + t.text : t.text);
                 // A UTF-8 file stays UTF-8 (ASCII is both).
-                if (form.utf8 && !std::all_of(after.begin(), after.end(), [](char c) { return c >= 0; }))
+                if (form.utf8 && !std::all_of(after.begin(), after.end(), [](char c) { return c >= 0; })) {
                     EXPECT_NE(textfile::formOf(after), textfile::TextForm::Gbk);
-                if (w.appends && form.exists)
+                }
+                if (w.appends && form.exists) {
                     EXPECT_TRUE(after.startsWith(form.bytes));
+                }
             }
         }
     }
@@ -180,7 +182,8 @@ TEST(TextFile, ATextWhoseGbkReadsAsUtf8IsWrittenBehindAMark)
 }
 
 // Only a plain file, or a link to one, is read to learn its form and written: anything
-// else is refused at once and stays as it was (a save to a pipe used to wait for good).
+// else is refused at once and stays as it was (a save to a pipe used to wait for good, a
+// link that loops was replaced by a file).
 TEST(TextFile, OnlyAPlainFileOrALinkToOneIsWritten)
 {
     const struct {
@@ -192,7 +195,7 @@ TEST(TextFile, OnlyAPlainFileOrALinkToOneIsWritten)
         {"appendText", textfile::appendText},
         {"writeBytes", [](const QString& p, const QString& t) { textfile::writeBytes(p, t.toUtf8()); }},
     };
-    enum class Kind { Fifo, Folder, LinkToFile, LinkToFolder, DanglingLink, LinkToDevice };
+    enum class Kind { Fifo, Folder, LinkToFile, LinkToFolder, DanglingLink, LinkToDevice, LinkToItself, LinksInALoop };
     const struct {
         const char* what;
         Kind kind;
@@ -201,7 +204,9 @@ TEST(TextFile, OnlyAPlainFileOrALinkToOneIsWritten)
                    {"a link to a file", Kind::LinkToFile},
                    {"a link to a folder", Kind::LinkToFolder},
                    {"a link that leads nowhere", Kind::DanglingLink},
-                   {"a link to a device", Kind::LinkToDevice}};
+                   {"a link to a device", Kind::LinkToDevice},
+                   {"a link to itself", Kind::LinkToItself},
+                   {"two links that lead to each other", Kind::LinksInALoop}};
     const QString text = QStringLiteral("第二课 Lesson");
     for (const auto& w : writers) {
         for (const auto& t : targets) {
@@ -219,6 +224,11 @@ TEST(TextFile, OnlyAPlainFileOrALinkToOneIsWritten)
             case Kind::LinkToFolder: ASSERT_TRUE(QFile::link(folder, path)); break;
             case Kind::DanglingLink: ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("不在.txt")), path)); break;
             case Kind::LinkToDevice: ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); break;
+            case Kind::LinkToItself: ASSERT_TRUE(QFile::link(path, path)); break;
+            case Kind::LinksInALoop:
+                ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("另一个.txt")), path));
+                ASSERT_TRUE(QFile::link(path, dir.filePath(QStringLiteral("另一个.txt"))));
+                break;
             }
             const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
 
