@@ -114,8 +114,11 @@ void FileAppend::append(const QByteArray& bytes)
         }
         // The offset after an appending write is the end of what it wrote.
         const off_t end = ::lseek(fd_, 0, SEEK_CUR);
+        if (end < 0) {
+            ok = false;
+            break;
+        }
         written_.emplace_back(end - n, end);
-        ok = end >= 0;
         data += n;
         left -= n;
     }
@@ -140,10 +143,8 @@ void FileAppend::takeBack()
             return;
         }
         // The last first, so that the places of the earlier ones stay as they were.
-        for (auto span = written_.rbegin(); span != written_.rend(); ++span) {
-            if (span->first >= 0)
-                removeSpan(span->first, span->second);
-        }
+        for (auto span = written_.rbegin(); span != written_.rend(); ++span)
+            removeSpan(span->first, span->second);
         written_.clear();
     }
     removeIfMadeHereAndEmpty();
@@ -163,7 +164,7 @@ void FileAppend::removeSpan(off_t begin, off_t end)
         return;
     off_t from = std::min(end, size);
     off_t to = begin;
-    char buffer[65536];
+    char buffer[16384];
     while (from < size) {
         const ssize_t n = ::pread(fd_, buffer, static_cast<size_t>(std::min<off_t>(sizeof buffer, size - from)), from);
         if (n < 0 && errno == EINTR)

@@ -156,11 +156,11 @@ TEST(SaveFaults, AFileThatCannotBeReadIsNotAppendedTo)
         const QString answer = runSave(c.action, asSomeoneElse, path, text);
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
         if (std::string(c.action) == "append") {
-            EXPECT_EQ(answer.section(u' ', 0, 0), QStringLiteral("75")) << answer.toStdString();
-            EXPECT_EQ(TempProgramFolder::readBytes(path), dictionary);
+            EXPECT_EQ(answer.section(u' ', 0, 0).toStdString(), "75") << answer.toStdString();
+            EXPECT_EQ(TempProgramFolder::readBytes(path).toStdString(), dictionary.toStdString());
         } else {
-            EXPECT_EQ(answer, QStringLiteral("saved"));
-            EXPECT_EQ(textfile::readText(path), text);
+            EXPECT_EQ(answer.toStdString(), "saved");
+            EXPECT_EQ(textfile::readText(path).toStdString(), text.toStdString());
         }
     }
 }

@@ -11,14 +11,16 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <functional>
+#include <string>
 
 namespace {
 
-QByteArray bytesOf(const QString& path)
+// As a string, which GoogleTest prints readably when two differ.
+std::string bytesOf(const QString& path)
 {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
+    return file.readAll().toStdString();
 }
 
 void put(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode = QIODevice::Truncate)
@@ -70,7 +72,7 @@ TEST(TextFileFaults, AFileThatCannotBeReadWholeIsNotTakenForWhatWasRead)
             // Appended to, the file would have read as GBK; written whole, it would have
             // held the 16 bytes and the text.
             EXPECT_EQ(error, vb::kPathFileAccess);
-            EXPECT_EQ(bytesOf(path), kWordList);
+            EXPECT_EQ(bytesOf(path), kWordList.toStdString());
         } else {
             // A save replaces the whole text anyway, in a form that reads back.
             EXPECT_EQ(error, 0);
@@ -122,10 +124,10 @@ TEST(TextFileFaults, AFailedAppendTakesBackOnlyItsOwnBytes)
             error = errorOf([&] { textfile::appendText(path, entry); });
         }
         EXPECT_EQ(error, vb::kPathFileAccess);
-        EXPECT_EQ(bytesOf(path), c.after);
+        EXPECT_EQ(bytesOf(path), c.after.toStdString());
         // With room again, the entry goes right after what is there.
         textfile::appendText(path, entry);
-        EXPECT_EQ(bytesOf(path), c.after + gbk::encode(entry));
+        EXPECT_EQ(bytesOf(path), (c.after + gbk::encode(entry)).toStdString());
     }
 }
 
