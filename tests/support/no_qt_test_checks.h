@@ -1,7 +1,8 @@
-// Forced into every GoogleTest program. Qt's test checks report a failure to Qt's own test
-// log and return from the function: GoogleTest never hears of it, passes the test and skips
-// what follows. Here they do not compile; wait with ASSERT_TRUE(QTest::qWaitFor(...)) and
-// check with GoogleTest's own EXPECT_* and ASSERT_*.
+// Forced into every source built with GoogleTest (tovik_googletest() in
+// cmake/TovikHelpers.cmake). Qt's test checks report a failure to Qt's own test log and
+// return from the function: GoogleTest never hears of it, passes the test and skips what
+// follows. Here they do not compile; wait with ASSERT_TRUE(QTest::qWaitFor(...)) and check
+// with GoogleTest's own EXPECT_* and ASSERT_*.
 #pragma once
 
 // Qt's header first, so that a later include of it changes nothing below.
